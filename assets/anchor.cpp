@@ -1,0 +1,1 @@
+// Holds the embedded pictures; the resource itself is added by the build.

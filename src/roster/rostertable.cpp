@@ -1,0 +1,7 @@
+#include "roster/roster.h"
+
+namespace roster {
+
+const std::array<Entry, kEntries> table{};
+
+}  // namespace roster
