@@ -1,1 +1,11 @@
-int main() { return 0; }
+#include "game/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    Form1 form1;
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,558 @@
+#include "toolkit/controls.h"
+
+#include "toolkit/font.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QValidator>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tk {
+
+struct ControlAccess {
+    static void forget(Control* c) { c->widget_ = nullptr; }
+};
+
+namespace {
+
+// Every picture and the window: what flushPending looks at.
+std::vector<std::pair<QWidget*, Surface*>>& surfaces()
+{
+    static std::vector<std::pair<QWidget*, Surface*>> all;
+    return all;
+}
+
+void addSurface(QWidget* w, Surface* s) { surfaces().emplace_back(w, s); }
+
+void removeSurface(QWidget* w)
+{
+    auto& all = surfaces();
+    all.erase(std::remove_if(all.begin(), all.end(), [w](const auto& p) { return p.first == w; }), all.end());
+}
+
+void repaintDirty(QWidget* w, Surface& s)
+{
+    const QRect r = s.takeDirty();
+    if (!r.isEmpty())
+        w->repaint(r);
+}
+
+// Takes every mouse event over it, hands it to the owner's handlers and never to its parent.
+template <class Base>
+class Taker : public Base {
+public:
+    template <class... Args>
+    Taker(Control* owner, Args&&... args) : Base(std::forward<Args>(args)...), owner_(owner)
+    {
+        this->setMouseTracking(true);
+    }
+    ~Taker() override
+    {
+        removeSurface(this);
+        if (owner_)
+            ControlAccess::forget(owner_);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        Base::mousePressEvent(e);
+        e->accept();
+        pressed_ = true;
+        call(owner_->onPress, e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        // A second press in quick succession is a press like any other.
+        Base::mouseDoubleClickEvent(e);
+        e->accept();
+        pressed_ = true;
+        call(owner_->onPress, e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        Base::mouseMoveEvent(e);
+        e->accept();
+        call(owner_->onMove, e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        Base::mouseReleaseEvent(e);
+        e->accept();
+        const bool click = pressed_ && this->rect().contains(e->position().toPoint());
+        // Further buttons held: the click waits for the last release.
+        if (e->buttons() == Qt::NoButton)
+            pressed_ = false;
+        call(owner_->onRelease, e);
+        if (click && e->buttons() == Qt::NoButton && owner_->onClick) {
+            owner_->onClick();
+            flushPending();
+        }
+    }
+    void wheelEvent(QWheelEvent* e) override { e->accept(); }
+
+private:
+    void call(const MouseHandler& h, QMouseEvent* e)
+    {
+        if (h) {
+            h(e->position().x(), e->position().y());
+            flushPending();
+        }
+    }
+    Control* owner_;
+    bool pressed_ = false;
+};
+
+class SurfaceWidget : public Taker<QWidget> {
+public:
+    SurfaceWidget(Control* owner, QWidget* parent, Surface* s) : Taker<QWidget>(owner, parent), surface_(s)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::NoFocus);
+        addSurface(this, s);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QPainter p(this);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        if (!surface_->image().rect().contains(e->rect()))
+            p.fillRect(e->rect(), palette().window());
+        p.drawImage(e->rect().topLeft(), surface_->image(), e->rect());
+    }
+
+private:
+    Surface* surface_;
+};
+
+class WindowWidget : public SurfaceWidget {
+public:
+    WindowWidget(Control* owner, Surface* s) : SurfaceWidget(owner, nullptr, s) {}
+    bool centre = false;
+    QSize centredFor;
+
+    void placeCentre()
+    {
+        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
+        const QSize outer = frameGeometry().size();
+        centredFor = outer;
+        move(static_cast<int>(std::lround((screen.width() - outer.width()) / 2.0)),
+             static_cast<int>(std::lround((screen.height() - outer.height()) / 2.0)));
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool r = SurfaceWidget::event(e);
+        // The frame may grow once the window manager has framed the window.
+        if (centre && (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize ||
+                       e->type() == QEvent::WindowActivate) &&
+            frameGeometry().size() != centredFor)
+            placeCentre();
+        return r;
+    }
+};
+
+class LabelWidget : public Taker<QWidget> {
+public:
+    LabelWidget(Label* owner, QWidget* parent) : Taker<QWidget>(owner, parent), label_(owner)
+    {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { label_->paint(this); }
+
+private:
+    Label* label_;
+};
+
+class ImageWidget : public Taker<QWidget> {
+public:
+    ImageWidget(Control* owner, QWidget* parent, const QImage& picture) : Taker<QWidget>(owner, parent), picture_(picture)
+    {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, picture_);
+    }
+
+private:
+    QImage picture_;
+};
+
+// Keeps the text within its half-width units: whatever is typed, pasted or committed beyond the
+// limit is not taken in, and an insertion that overflows keeps the part that fits.
+class UnitLimit : public QValidator {
+public:
+    UnitLimit(int maxUnits, QObject* parent) : QValidator(parent), max_(maxUnits) {}
+    QString accepted;
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (halfWidthUnits(input) <= max_) {
+            const_cast<UnitLimit*>(this)->accepted = input;
+            return Acceptable;
+        }
+        const QString& old = accepted;
+        // The edit replaced old[p, old.size() - s) by input[p, input.size() - s).
+        qsizetype p = 0;
+        while (p < old.size() && p < input.size() && old[p] == input[p])
+            ++p;
+        if (p > 0 && p < input.size() && input[p].isLowSurrogate())
+            --p;
+        qsizetype s = 0;
+        while (s < old.size() - p && s < input.size() - p && old[old.size() - 1 - s] == input[input.size() - 1 - s])
+            ++s;
+        if (s > 0 && input.size() - s > p && input[input.size() - s].isLowSurrogate())
+            --s;
+        const QString head = input.left(p);
+        const QString tail = input.right(s);
+        const QString middle = input.mid(p, input.size() - p - s);
+        int room = max_ - halfWidthUnits(head) - halfWidthUnits(tail);
+        QString kept;
+        for (qsizetype i = 0; i < middle.size();) {
+            const qsizetype len = (middle[i].isHighSurrogate() && i + 1 < middle.size() && middle[i + 1].isLowSurrogate()) ? 2 : 1;
+            const int units = halfWidthUnits(middle.mid(i, len));
+            if (units > room)
+                break;
+            kept += middle.mid(i, len);
+            room -= units;
+            i += len;
+        }
+        QString result = head + kept + tail;
+        if (halfWidthUnits(result) > max_)
+            result = old;  // nothing of the edit fits where it was made
+        input = result;
+        pos = static_cast<int>(std::min<qsizetype>(head.size() + kept.size(), input.size()));
+        const_cast<UnitLimit*>(this)->accepted = input;
+        return Acceptable;
+    }
+
+private:
+    int max_;
+};
+
+class LineWidget : public Taker<QLineEdit> {
+public:
+    LineWidget(Control* owner, QWidget* parent) : Taker<QLineEdit>(owner, parent) {}
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        // The usual edit menu, without a nested event loop.
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
+        e->accept();
+    }
+};
+
+}  // namespace
+
+// ---- Control
+
+Control::~Control()
+{
+    if (widget_) {
+        QWidget* w = widget_;
+        widget_ = nullptr;
+        delete w;
+    }
+}
+
+void Control::attach(QWidget* widget) { widget_ = widget; }
+
+void Control::setVisible(bool visible)
+{
+    if (widget_)
+        widget_->setVisible(visible);
+}
+
+bool Control::visible() const { return widget_ && !widget_->isHidden(); }
+
+void Control::move(int left, int top)
+{
+    if (widget_)
+        widget_->move(left, top);
+}
+
+int Control::left() const { return widget_ ? widget_->x() : 0; }
+int Control::top() const { return widget_ ? widget_->y() : 0; }
+int Control::width() const { return widget_ ? widget_->width() : 0; }
+int Control::height() const { return widget_ ? widget_->height() : 0; }
+
+// ---- Picture
+
+Picture::Picture(Control& parent, int left, int top, int width, int height, Colour back)
+    : surface_(width, height, back)
+{
+    attach(new SurfaceWidget(this, parent.widget(), &surface_));
+    widget_->setGeometry(left, top, width, height);
+    widget_->raise();
+}
+
+Picture::Picture(Control& parent, int left, int top, int width, int height, const QImage& image)
+    : surface_(image)
+{
+    attach(new SurfaceWidget(this, parent.widget(), &surface_));
+    widget_->setGeometry(left, top, width, height);
+    widget_->raise();
+}
+
+void Picture::refresh()
+{
+    if (widget_)
+        repaintDirty(widget_, surface_);
+}
+
+// ---- Window
+
+Window::Window(int clientWidth, int clientHeight, Colour back) : surface_(clientWidth, clientHeight, back)
+{
+    auto* w = new WindowWidget(this, &surface_);
+    attach(w);
+    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    w->setFixedSize(clientWidth, clientHeight);
+    w->setFocusPolicy(Qt::NoFocus);
+}
+
+Window::~Window() = default;
+
+void Window::refresh()
+{
+    if (widget_)
+        repaintDirty(widget_, surface_);
+}
+
+void Window::setBackColor(Colour c) { surface_.clear(c); }
+
+void Window::setCaption(const QString& caption)
+{
+    if (widget_)
+        widget_->setWindowTitle(caption);
+}
+
+void Window::setIcon(const QImage& icon)
+{
+    if (widget_)
+        widget_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
+int Window::outerWidth() const { return widget_ ? widget_->frameGeometry().width() : 0; }
+int Window::outerHeight() const { return widget_ ? widget_->frameGeometry().height() : 0; }
+
+void Window::centreOnScreen()
+{
+    if (auto* w = static_cast<WindowWidget*>(widget_)) {
+        w->centre = true;
+        w->placeCentre();
+    }
+}
+
+// ---- Label
+
+Label::Label(Control& parent, int left, int top, int width, int height)
+{
+    attach(new LabelWidget(this, parent.widget()));
+    widget_->setGeometry(left, top, width, height);
+    // Labels are windowless: they lie beneath the picture boxes and the text box.
+    widget_->lower();
+}
+
+void Label::setCaption(const QString& caption)
+{
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    relayout();
+}
+
+void Label::setForeColor(Colour c)
+{
+    fore_ = c;
+    if (widget_)
+        widget_->update();
+}
+
+void Label::setBackColor(Colour c)
+{
+    back_ = c;
+    if (widget_)
+        widget_->update();
+}
+
+void Label::setTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    if (widget_)
+        widget_->update();
+}
+
+void Label::setFontSize(double points)
+{
+    points_ = points;
+    relayout();
+}
+
+void Label::setBold(bool bold)
+{
+    bold_ = bold;
+    relayout();
+}
+
+void Label::setItalic(bool italic)
+{
+    italic_ = italic;
+    relayout();
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    relayout();
+}
+
+void Label::setWordWrap(bool wrap)
+{
+    wrap_ = wrap;
+    relayout();
+}
+
+void Label::setAlign(Align align)
+{
+    align_ = align;
+    if (widget_)
+        widget_->update();
+}
+
+void Label::relayout()
+{
+    if (!widget_)
+        return;
+    if (autoSize_) {
+        const QFontMetrics fm(gothic(points_, bold_, italic_));
+        widget_->resize(std::max(1, fm.horizontalAdvance(caption_)), fm.height());
+    }
+    widget_->update();
+}
+
+void Label::paint(QWidget* on) const
+{
+    QPainter p(on);
+    if (!transparent_)
+        p.fillRect(on->rect(), toQColor(back_));
+    p.setFont(gothic(points_, bold_, italic_));
+    p.setPen(toQColor(fore_));
+    int flags = Qt::AlignTop | (align_ == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (wrap_)
+        flags |= Qt::TextWordWrap;
+    p.drawText(on->rect(), flags, caption_);
+}
+
+// ---- TextBox
+
+int halfWidthUnits(const QString& text)
+{
+    int units = 0;
+    for (const char32_t c : text.toUcs4())
+        units += (c <= 0x7F || (c >= 0xFF61 && c <= 0xFF9F)) ? 1 : 2;
+    return units;
+}
+
+TextBox::TextBox(Control& parent, int left, int top, int width, int height, double fontPoints, int maxUnits)
+{
+    auto* edit = new LineWidget(this, parent.widget());
+    attach(edit);
+    edit->setGeometry(left, top, width, height);
+    edit->setFont(gothic(fontPoints));
+    edit->setValidator(new UnitLimit(maxUnits, edit));
+    edit->setFocusPolicy(Qt::StrongFocus);
+    edit->raise();
+}
+
+QString TextBox::text() const { return widget_ ? static_cast<QLineEdit*>(widget_)->text() : QString(); }
+
+void TextBox::setText(const QString& text)
+{
+    if (widget_)
+        static_cast<QLineEdit*>(widget_)->setText(text);
+}
+
+void TextBox::setFocus()
+{
+    if (widget_) {
+        widget_->activateWindow();
+        widget_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TextBox::hasFocus() const { return widget_ && widget_->hasFocus(); }
+
+// ---- Image
+
+Image::Image(Control& parent, int left, int top, int width, int height, const QImage& picture)
+{
+    attach(new ImageWidget(this, parent.widget(), picture));
+    widget_->setGeometry(left, top, width, height);
+    widget_->lower();
+}
+
+// ---- Timer
+
+struct Timer::Impl {
+    QTimer timer;
+};
+
+Timer::Timer(int intervalMs) : impl_(std::make_unique<Impl>())
+{
+    impl_->timer.setInterval(intervalMs);
+    QObject::connect(&impl_->timer, &QTimer::timeout, [this] { fire(); });
+}
+
+Timer::~Timer() = default;
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled)
+        impl_->timer.start();
+    else
+        impl_->timer.stop();
+}
+
+bool Timer::enabled() const { return impl_->timer.isActive(); }
+int Timer::interval() const { return impl_->timer.interval(); }
+
+void Timer::fire()
+{
+    if (onTick)
+        onTick();
+    flushPending();
+}
+
+// ---- Pending drawing
+
+void flushPending()
+{
+    for (auto& [w, s] : surfaces()) {
+        if (s->dirty())
+            w->update(s->takeDirty());
+    }
+}
+
+}  // namespace tk

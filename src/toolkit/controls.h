@@ -1,0 +1,174 @@
+// The controls of the one window: the window itself, picture boxes, labels, a text box, images and
+// a timer. Each is backed by a Qt widget that the game never sees.
+#pragma once
+
+#include "toolkit/colour.h"
+#include "toolkit/surface.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QImage;
+class QWidget;
+
+namespace tk {
+
+using MouseHandler = std::function<void(double x, double y)>;
+using ClickHandler = std::function<void()>;
+
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // Mouse events, x and y in the control's own pixels. A control without a handler still takes
+    // the event: it never reaches the control beneath.
+    MouseHandler onPress;
+    MouseHandler onMove;
+    MouseHandler onRelease;
+    ClickHandler onClick;  // a press and a release on this control, after the release
+
+    void setVisible(bool visible);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    bool visible() const;
+    void move(int left, int top);
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+
+    QWidget* widget() const { return widget_; }
+
+protected:
+    Control() = default;
+    void attach(QWidget* widget);
+    friend struct ControlAccess;
+    QWidget* widget_ = nullptr;  // cleared when the widget goes
+};
+
+// A control that keeps a persistent image and shows it.
+class Picture : public Control {
+public:
+    // A picture box at (left, top) in parent, holding a w x h image of the back colour.
+    Picture(Control& parent, int left, int top, int width, int height, Colour back);
+    // A picture box holding the given image.
+    Picture(Control& parent, int left, int top, int width, int height, const QImage& image);
+
+    Surface& surface() { return surface_; }
+    const Surface& surface() const { return surface_; }
+    // Shows the image at once.
+    void refresh();
+
+private:
+    Surface surface_;
+};
+
+class Window : public Control {
+public:
+    Window(int clientWidth, int clientHeight, Colour back);
+    ~Window() override;
+
+    Surface& surface() { return surface_; }
+    const Surface& surface() const { return surface_; }
+    void refresh();
+    // Sets the background colour, which erases everything drawn on the window.
+    void setBackColor(Colour c);
+
+    void setCaption(const QString& caption);
+    void setIcon(const QImage& icon);
+    int outerWidth() const;
+    int outerHeight() const;
+    // Places the window so that its outer frame stands in the middle of the whole screen. Under a
+    // window manager the frame is known only once the window is mapped: it is placed again then.
+    void centreOnScreen();
+
+private:
+    Surface surface_;
+};
+
+enum class Align { Left, Centre };
+
+class Label : public Control {
+public:
+    Label(Control& parent, int left, int top, int width, int height);
+
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
+    void setForeColor(Colour c);
+    Colour foreColor() const { return fore_; }
+    void setBackColor(Colour c);
+    Colour backColor() const { return back_; }
+    void setTransparent(bool transparent);
+    bool transparent() const { return transparent_; }
+    void setFontSize(double points);
+    double fontSize() const { return points_; }
+    void setBold(bool bold);
+    void setItalic(bool italic);
+    void setAutoSize(bool autoSize);
+    void setWordWrap(bool wrap);
+    void setAlign(Align align);
+
+    // For the label's own widget.
+    void paint(QWidget* on) const;
+
+private:
+    void relayout();
+    QString caption_;
+    Colour fore_ = 0x000000;
+    Colour back_ = 0xFFFFFF;
+    bool transparent_ = false;
+    double points_ = 9;
+    bool bold_ = false;
+    bool italic_ = false;
+    bool autoSize_ = false;
+    bool wrap_ = false;
+    Align align_ = Align::Left;
+};
+
+// A single-line text box that takes at most maxUnits half-width units (ASCII and half-width
+// katakana count one, every other character two).
+class TextBox : public Control {
+public:
+    TextBox(Control& parent, int left, int top, int width, int height, double fontPoints, int maxUnits);
+
+    QString text() const;
+    void setText(const QString& text);
+    void setFocus();
+    bool hasFocus() const;
+};
+
+// Width of a text in half-width units, one per code point.
+int halfWidthUnits(const QString& text);
+
+class Image : public Control {
+public:
+    Image(Control& parent, int left, int top, int width, int height, const QImage& picture);
+};
+
+class Timer {
+public:
+    explicit Timer(int intervalMs);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    std::function<void()> onTick;
+    void setEnabled(bool enabled);
+    bool enabled() const;
+    int interval() const;
+    // Runs one tick now, as the clock would.
+    void fire();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Shows what was drawn but not yet refreshed on every control; called once an event's handler
+// has returned, as the platform's idle repaint would.
+void flushPending();
+
+}  // namespace tk

@@ -1,0 +1,117 @@
+#include "toolkit/surface.h"
+
+#include "toolkit/font.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+namespace tk {
+
+Surface::Surface(int width, int height, Colour fill) : image_(width, height, QImage::Format_RGB32)
+{
+    image_.fill(toArgb(fill));
+    dirty_ = image_.rect();
+}
+
+Surface::Surface(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32))
+{
+    dirty_ = image_.rect();
+}
+
+Colour Surface::pixel(int x, int y) const
+{
+    if (!image_.rect().contains(x, y))
+        return 0;
+    return fromArgb(reinterpret_cast<const uint32_t*>(image_.constScanLine(y))[x]);
+}
+
+void Surface::setPixel(int x, int y, Colour c)
+{
+    if (!image_.rect().contains(x, y))
+        return;
+    reinterpret_cast<uint32_t*>(image_.scanLine(y))[x] = toArgb(c);
+    markDirty(QRect(x, y, 1, 1));
+}
+
+void Surface::clear(Colour c)
+{
+    image_.fill(toArgb(c));
+    markDirty(image_.rect());
+}
+
+void Surface::box(int x1, int y1, int x2, int y2, Colour c)
+{
+    const QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                        .intersected(image_.rect());
+    if (r.isEmpty())
+        return;
+    const uint32_t v = toArgb(c);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(image_.scanLine(y));
+        std::fill(row + r.left(), row + r.right() + 1, v);
+    }
+    markDirty(r);
+}
+
+void Surface::print(const QString& text)
+{
+    QFont font = gothic(fontPoints_);
+    // Glyphs without anti-aliasing: a text printed twice at one place must look unchanged.
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics fm(font);
+    const QPointF baseline(curX_, curY_ + fm.ascent());
+    QPainter painter(&image_);
+    painter.setFont(font);
+    painter.setPen(toQColor(fore_));
+    painter.drawText(baseline, text);
+    painter.end();
+    const QRect ink = fm.boundingRect(text).translated(baseline.toPoint());
+    const QRect line(static_cast<int>(curX_), static_cast<int>(curY_), fm.horizontalAdvance(text) + 1, fm.height() + 1);
+    markDirty(ink.united(line).adjusted(-2, -2, 2, 2));
+}
+
+QRect Surface::takeDirty()
+{
+    const QRect r = dirty_;
+    dirty_ = QRect();
+    return r;
+}
+
+void Surface::markDirty(const QRect& r) { dirty_ = dirty_.united(r.intersected(image_.rect())); }
+
+void bitblt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop op)
+{
+    const int i0 = std::max({0, -x, -sx});
+    const int i1 = std::min({w, dst.width() - x, src.width() - sx});
+    const int j0 = std::max({0, -y, -sy});
+    const int j1 = std::min({h, dst.height() - y, src.height() - sy});
+    if (i0 >= i1 || j0 >= j1)
+        return;
+    const int n = i1 - i0;
+    const bool same = &dst == &src;
+    // Rows run bottom-up when a copy within one image moves down, so no row is read after it is written.
+    const bool upward = same && y > sy;
+    for (int k = 0; k < j1 - j0; ++k) {
+        const int j = upward ? j1 - 1 - k : j0 + k;
+        const uint32_t* s = reinterpret_cast<const uint32_t*>(src.image_.constScanLine(sy + j)) + sx + i0;
+        uint32_t* d = reinterpret_cast<uint32_t*>(dst.image_.scanLine(y + j)) + x + i0;
+        switch (op) {
+        case Rop::Copy:
+            std::memmove(d, s, sizeof(uint32_t) * static_cast<size_t>(n));
+            break;
+        case Rop::Erase:
+            for (int i = 0; i < n; ++i)
+                d[i] = (s[i] & ~d[i]) | 0xFF000000u;
+            break;
+        case Rop::Invert:
+            for (int i = 0; i < n; ++i)
+                d[i] = (s[i] ^ d[i]) | 0xFF000000u;
+            break;
+        }
+    }
+    dst.markDirty(QRect(x + i0, y + j0, n, j1 - j0));
+}
+
+}  // namespace tk

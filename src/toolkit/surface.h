@@ -1,0 +1,67 @@
+// A persistent 24-bit image that the game draws on and copies between.
+#pragma once
+
+#include "toolkit/colour.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <functional>
+
+namespace tk {
+
+enum class Rop {
+    Copy,    // dst = src
+    Erase,   // dst = src AND NOT dst
+    Invert,  // dst = src XOR dst
+};
+
+class Surface {
+public:
+    Surface(int width, int height, Colour fill);
+    explicit Surface(const QImage& image);
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+
+    Colour pixel(int x, int y) const;
+    void setPixel(int x, int y, Colour c);
+
+    // Fills the whole image.
+    void clear(Colour c);
+    // Filled box with both corners included; corners in any order.
+    void box(int x1, int y1, int x2, int y2, Colour c);
+
+    // Text output: colour, current position (top-left of the line) and size stay until set again.
+    void setForeColor(Colour c) { fore_ = c; }
+    void setPos(double x, double y)
+    {
+        curX_ = x;
+        curY_ = y;
+    }
+    void setFontSize(double points) { fontPoints_ = points; }
+    // Prints one line, glyphs only.
+    void print(const QString& text);
+
+    const QImage& image() const { return image_; }
+
+    // The area changed since the last call; the owning control repaints it.
+    QRect takeDirty();
+    bool dirty() const { return !dirty_.isEmpty(); }
+    void markDirty(const QRect& r);
+
+private:
+    friend void bitblt(Surface&, int, int, int, int, const Surface&, int, int, Rop);
+    QImage image_;
+    QRect dirty_;
+    Colour fore_ = 0x000000;
+    double curX_ = 0;
+    double curY_ = 0;
+    double fontPoints_ = 9;
+};
+
+// Copies w x h pixels from src (sx, sy) to dst (x, y) with the given operation. Pixels that fall
+// outside either image are skipped.
+void bitblt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop op);
+
+}  // namespace tk

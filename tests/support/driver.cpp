@@ -1,0 +1,94 @@
+#include "support/driver.h"
+
+#include "toolkit/colour.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <cmath>
+
+Driver::Driver(uint64_t seed) : form_(std::make_unique<Form1>(seed))
+{
+    form_->show();
+    (void)QTest::qWaitForWindowExposed(window());
+}
+
+Driver::~Driver() = default;
+
+QWindow* Driver::window() const { return form_->form.widget()->windowHandle(); }
+
+namespace {
+QPoint rounded(double x, double y) { return QPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))); }
+}  // namespace
+
+void Driver::press(double x, double y, Qt::MouseButton b, Qt::KeyboardModifiers m)
+{
+    QTest::mousePress(window(), b, m, rounded(x, y));
+}
+
+void Driver::release(double x, double y, Qt::MouseButton b, Qt::KeyboardModifiers m)
+{
+    QTest::mouseRelease(window(), b, m, rounded(x, y));
+}
+
+void Driver::move(double x, double y) { QTest::mouseMove(window(), rounded(x, y)); }
+
+void Driver::click(double x, double y, Qt::MouseButton b, Qt::KeyboardModifiers m)
+{
+    move(x, y);
+    press(x, y, b, m);
+    release(x, y, b, m);
+}
+
+QPoint Driver::toWindow(const tk::Control& c, double x, double y) const
+{
+    const QPoint p = c.widget()->mapTo(form_->form.widget(), rounded(x, y));
+    return p;
+}
+
+void Driver::pressOn(const tk::Control& c, double x, double y, Qt::MouseButton b)
+{
+    const QPoint p = toWindow(c, x, y);
+    press(p.x(), p.y(), b);
+}
+
+void Driver::releaseOn(const tk::Control& c, double x, double y, Qt::MouseButton b)
+{
+    const QPoint p = toWindow(c, x, y);
+    release(p.x(), p.y(), b);
+}
+
+void Driver::moveOn(const tk::Control& c, double x, double y)
+{
+    const QPoint p = toWindow(c, x, y);
+    move(p.x(), p.y());
+}
+
+void Driver::clickOn(const tk::Control& c, double x, double y, Qt::MouseButton b)
+{
+    const QPoint p = toWindow(c, x, y);
+    click(p.x(), p.y(), b);
+}
+
+QImage Driver::screen() const { return form_->form.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+tk::Colour Driver::at(const QImage& img, int x, int y) { return tk::fromArgb(img.pixel(x, y)); }
+
+int Driver::count(int x1, int y1, int x2, int y2, tk::Colour c) const
+{
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += pixel(x, y) == c;
+    return n;
+}
+
+void typeInto(QWidget* w, const QString& text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, one);
+        QCoreApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, one);
+        QCoreApplication::sendEvent(w, &release);
+    }
+}

@@ -1,0 +1,47 @@
+// Plays the game through its real top-level window, as a player's mouse and keyboard would.
+#pragma once
+
+#include "game/form1.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <memory>
+
+class Driver {
+public:
+    explicit Driver(uint64_t seed = 1);
+    ~Driver();
+
+    Form1& f() { return *form_; }
+    QWindow* window() const;
+
+    // Window client coordinates; any button and modifiers.
+    void press(double x, double y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {});
+    void release(double x, double y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {});
+    void move(double x, double y);
+    void click(double x, double y, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {});
+    // Points inside a control, in its own pixels.
+    void pressOn(const tk::Control& c, double x, double y, Qt::MouseButton b = Qt::LeftButton);
+    void releaseOn(const tk::Control& c, double x, double y, Qt::MouseButton b = Qt::LeftButton);
+    void moveOn(const tk::Control& c, double x, double y);
+    void clickOn(const tk::Control& c, double x, double y, Qt::MouseButton b = Qt::LeftButton);
+
+    // A pixel of the window's own image, 0xBBGGRR.
+    tk::Colour pixel(int x, int y) const { return form_->form.surface().pixel(x, y); }
+    // The window as the player sees it, controls included.
+    QImage screen() const;
+    static tk::Colour at(const QImage& img, int x, int y);
+
+    // Counts the pixels of one colour inside a rectangle of the window's own image.
+    int count(int x1, int y1, int x2, int y2, tk::Colour c) const;
+
+private:
+    QPoint toWindow(const tk::Control& c, double x, double y) const;
+    std::unique_ptr<Form1> form_;
+};
+
+// Types text into a widget one character (code point) at a time, as key events with that text.
+void typeInto(QWidget* w, const QString& text);
