@@ -1,5 +1,6 @@
 #include "support/driver.h"
 
+#include "roster/roster.h"
 #include "toolkit/colour.h"
 
 #include <QCoreApplication>
@@ -91,4 +92,25 @@ void typeInto(QWidget* w, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, one);
         QCoreApplication::sendEvent(w, &release);
     }
+}
+
+void Driver::dealRosters()
+{
+    Form1& f = *form_;
+    std::array<QString, 12>* rosters[4] = {&f.youroster, &f.cp1roster, &f.cp2roster, &f.cp3roster};
+    for (int r = 1; r <= 11; ++r)
+        for (int t = 0; t < 4; ++t) {
+            const roster::Entry* e = roster::byNumber(4 * (r - 1) + t + 1);
+            (*rosters[t])[static_cast<size_t>(r)] = e->playername.toString();
+            if (t == 1) {
+                f.cp1batkey[static_cast<size_t>(r)] = e->batkey;
+                f.cp1pitchclass[static_cast<size_t>(r)] = e->pitchclass;
+            }
+        }
+    for (auto& v : f.taken)
+        v = 1;
+    f.taken[0] = 0;
+    f.pickno = 45;
+    f.teamname = {QStringLiteral("わがチーム"), QStringLiteral("マシュマロ"), QStringLiteral("タフガイズ"),
+                  QStringLiteral("ＨＯＴＳＨＯＴ")};
 }

@@ -35,6 +35,10 @@ public:
     QImage screen() const;
     static tk::Colour at(const QImage& img, int x, int y);
 
+    // The state a finished draft and naming leave, without playing them: round r of team t holds
+    // entry 4(r-1)+t+1, CP1's keys and classes from the roster, the four team names set.
+    void dealRosters();
+
     // Counts the pixels of one colour inside a rectangle of the window's own image.
     int count(int x1, int y1, int x2, int y2, tk::Colour c) const;
 

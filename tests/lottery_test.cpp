@@ -1,0 +1,106 @@
+// The lottery screen, the card choice, the result and the computer teams' draws.
+#include "support/driver.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace {
+
+constexpr int cardTop[4] = {100, 206, 312, 416};
+
+bool isPermutation(std::array<int16_t, 4> v)
+{
+    std::sort(v.begin(), v.end());
+    return v == std::array<int16_t, 4>{1, 2, 3, 4};
+}
+
+}  // namespace
+
+TEST(Lottery, TheScreenShowsThePromptAndFourCards)
+{
+    Driver d;
+    for (const int top : cardTop) {
+        EXPECT_EQ(d.pixel(180, top), colour::paleYellow);
+        EXPECT_EQ(d.pixel(632, top + 76), colour::paleYellow);
+        EXPECT_EQ(d.pixel(179, top), colour::green);
+        EXPECT_EQ(d.pixel(632, top + 77), colour::green);
+        EXPECT_GT(d.count(310, top + 10, 630, top + 76, colour::blue), 200) << "く      じ on the card at " << top;
+        EXPECT_EQ(d.count(180, top, 309, top + 76, colour::blue), 0);
+    }
+    EXPECT_GT(d.count(10, 10, 780, 40, colour::white), 300);
+    EXPECT_TRUE(isPermutation(d.f().lotno));
+}
+
+TEST(Lottery, CardsIncludeTheirEdgesAndGapsHitNothing)
+{
+    struct Case {
+        int x, y, card;  // -1: no card
+    };
+    const Case cases[] = {
+        {180, 100, 0}, {632, 176, 0}, {632, 177, -1}, {633, 176, -1}, {179, 150, -1}, {400, 416, 3},
+        {400, 415, -1}, {400, 177, -1}, {400, 205, -1}, {400, 206, 1}, {400, 283, -1}, {400, 311, -1},
+        {400, 389, -1}, {400, 492, 3}, {400, 493, -1}, {500, 312, 2}, {10, 10, -1},
+    };
+    for (const Case& c : cases) {
+        Driver d;
+        d.click(c.x, c.y);
+        if (c.card < 0) {
+            EXPECT_EQ(d.f().phase, Phase::Lottery) << c.x << "," << c.y;
+            EXPECT_EQ(d.f().firstpos[0], 0);
+        } else {
+            EXPECT_EQ(d.f().phase, Phase::LotteryResult) << c.x << "," << c.y;
+            EXPECT_EQ(d.f().firstpos[0], d.f().lotno[static_cast<size_t>(c.card)]);
+        }
+    }
+}
+
+TEST(Lottery, TheResultShowsEveryTeamAndPositionAndOnlyTheFirstPressCounts)
+{
+    for (int card = 0; card < 4; ++card) {
+        Driver d(100 + card);
+        Form1& f = d.f();
+        d.click(400, cardTop[card] + 30, Qt::RightButton);
+        ASSERT_EQ(f.phase, Phase::LotteryResult);
+        const auto chosen = f.firstpos;
+        EXPECT_TRUE(isPermutation(f.firstpos));
+        EXPECT_EQ(f.firstpos[0], f.lotno[static_cast<size_t>(card)]);
+        for (int s = 1; s <= 4; ++s)
+            EXPECT_EQ(f.lottaken[static_cast<size_t>(s)], 1);
+        for (int k = 0; k < 4; ++k) {
+            const int row = cardTop[k] + 10;
+            // The user's label in yellow, the computer teams' in white, the positions in red.
+            const int yellow = d.count(20, row, 179, row + 64, colour::yellow);
+            const int white = d.count(20, row, 300, row + 64, colour::white);
+            EXPECT_EQ(yellow > 0, k == card) << k;
+            EXPECT_EQ(white > 0, k != card) << k;
+            EXPECT_GT(d.count(310, row, 630, row + 64, colour::red), 100) << k;
+            EXPECT_EQ(d.count(180, cardTop[k], 632, cardTop[k] + 76, colour::blue), 0) << "the cards are drawn anew";
+        }
+        // The OK button of the result, copied from the sprite sheet.
+        for (int y = 0; y < 29; ++y)
+            for (int x = 0; x < 116; ++x)
+                ASSERT_EQ(d.pixel(400 + x, 10 + y), f.Picture4.surface().pixel(x, 53 + y));
+        d.click(400, cardTop[(card + 1) % 4] + 30);
+        EXPECT_EQ(f.firstpos, chosen);
+        EXPECT_EQ(f.phase, Phase::LotteryResult);
+    }
+}
+
+TEST(Lottery, EveryOrderOfTheCardsIsEquallyLikely)
+{
+    std::map<std::array<int16_t, 4>, int> seen;
+    const int runs = 24 * 25;
+    for (int seed = 0; seed < runs; ++seed) {
+        Form1 f(static_cast<uint64_t>(seed) * 7919 + 3);
+        f.formLoad();
+        ASSERT_TRUE(isPermutation(f.lotno));
+        ++seen[f.lotno];
+    }
+    ASSERT_EQ(seen.size(), 24u);
+    double chi = 0;
+    for (const auto& [order, n] : seen)
+        chi += (n - 25.0) * (n - 25.0) / 25.0;
+    EXPECT_LT(chi, 59.7);  // chi-square, 23 degrees of freedom, p = 1e-4
+}

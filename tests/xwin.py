@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Looks at the game's real window under X: where it stands, what it shows, and closes it."""
+import subprocess
+import sys
+import time
+
+from PIL import Image
+from Xlib import X, Xatom, display, protocol
+
+
+def find(d, name, timeout=20.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        for w in walk(d.screen().root):
+            try:
+                if w.get_wm_name() == name and w.get_attributes().map_state == X.IsViewable:
+                    return w
+            except Exception:
+                pass
+        time.sleep(0.1)
+    raise SystemExit(f"no window named {name}")
+
+
+def walk(w):
+    yield w
+    for c in w.query_tree().children:
+        yield from walk(c)
+
+
+def frame_of(d, w):
+    root = d.screen().root
+    while True:
+        parent = w.query_tree().parent
+        if parent == root or parent is None:
+            return w
+        w = parent
+
+
+def client_origin(d, w):
+    t = w.translate_coords(d.screen().root, 0, 0)
+    return -t.x, -t.y
+
+
+def screenshot(path):
+    subprocess.run(["import", "-window", "root", path], check=True)
+    return Image.open(path).convert("RGB")
+
+
+def close(d, w):
+    delete = d.intern_atom("WM_DELETE_WINDOW")
+    protocols = d.intern_atom("WM_PROTOCOLS")
+    ev = protocol.event.ClientMessage(window=w, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    w.send_event(ev, event_mask=X.NoEventMask)
+    d.flush()
+
+
+def main():
+    d = display.Display()
+    cmd = sys.argv[1]
+    w = find(d, "Quillaby")
+    if cmd == "origin":
+        print(*client_origin(d, w))
+    elif cmd == "close":
+        close(d, w)
+    elif cmd == "lottery":
+        # The lottery screen: green field, the four pale-yellow cards at their places, centred window.
+        shot = screenshot(sys.argv[2])
+        ox, oy = client_origin(d, w)
+        geo = w.get_geometry()
+        frame = frame_of(d, w).get_geometry()
+        sw, sh = d.screen().width_in_pixels, d.screen().height_in_pixels
+        problems = []
+        if (geo.width, geo.height) != (792, 545):
+            problems.append(f"client area {geo.width}x{geo.height}")
+        frame_left = -frame_of(d, w).translate_coords(d.screen().root, 0, 0).x
+        frame_top = -frame_of(d, w).translate_coords(d.screen().root, 0, 0).y
+        if abs(2 * frame_left + frame.width - sw) > 2 or abs(2 * frame_top + frame.height - sh) > 2:
+            problems.append(f"frame {frame.width}x{frame.height}+{frame_left}+{frame_top} not centred on {sw}x{sh}")
+        # No minimise or maximise button: the Motif hints offer neither function nor decoration.
+        mwm = w.get_full_property(d.intern_atom("_MOTIF_WM_HINTS"), X.AnyPropertyType)
+        if mwm is None or mwm.value[1] & 0x18 or mwm.value[2] & 0x60:
+            problems.append(f"window hints allow minimise or maximise: {mwm and list(mwm.value)}")
+        px = lambda x, y: shot.getpixel((ox + x, oy + y))
+        green, pale = (0, 128, 0), (255, 255, 192)
+        for x, y, want in [(5, 60, green), (700, 300, green), (100, 530, green)]:
+            if px(x, y) != want:
+                problems.append(f"({x},{y}) is {px(x, y)}, not green")
+        for top in (100, 206, 312, 416):
+            for x, y in [(180, top), (632, top + 76), (200, top + 40)]:
+                if px(x, y) != pale:
+                    problems.append(f"card pixel ({x},{y}) is {px(x, y)}")
+            if px(179, top) != green or px(633, top + 76) != green:
+                problems.append(f"card at {top} spills over its edges")
+        if problems:
+            raise SystemExit("; ".join(problems))
+        print("lottery screen shown")
+    else:
+        raise SystemExit(f"unknown command {cmd}")
+
+
+if __name__ == "__main__":
+    main()
