@@ -5,7 +5,9 @@
 
 namespace {
 
-QImage picture(const char* name) { return QImage(QStringLiteral(":/assets/") + QLatin1String(name)); }
+QString asset(const char* name) { return QStringLiteral(":/assets/") + QLatin1String(name); }
+
+QImage picture(const char* name) { return QImage(asset(name)); }
 
 // The line-up rows: headers 22, 24, 26..34 on the user's side and 23, 25, 35..43 on CP1's.
 int headerRow(int i)
@@ -27,15 +29,15 @@ Form1::Form1(uint64_t seed) : Form1(std::make_unique<tk::Random>(seed)) {}
 
 Form1::Form1(std::unique_ptr<tk::Random> random)
     : form(792, 545, colour::green),
-      Picture1(form, 808, 88, 497, 227, picture("portraits.png")),
+      Picture1(form, 808, 88, 497, 227, asset("portraits.png")),
       Picture2(form, 808, 128, 777, 257, colour::boardYellow),
-      Picture3(form, 800, 336, 233, 225, picture("profile.png")),
-      Picture4(form, 816, 208, 452, 304, picture("sprites.png")),
+      Picture3(form, 800, 336, 233, 225, asset("profile.png")),
+      Picture4(form, 816, 208, 452, 304, asset("sprites.png")),
       Picture5(form, 808, 320, 777, 393, colour::white),
-      Picture6(form, 808, 344, 701, 185, picture("league.png")),
-      Picture7(form, 816, 464, 296, 215, picture("title.png")),
+      Picture6(form, 808, 344, 701, 185, asset("league.png")),
+      Picture7(form, 816, 464, 296, 215, asset("title.png")),
       Picture8(form, 230, 500, 116, 29, systemFace),
-      Picture9(form, 544, 144, 240, 300, picture("card.png")),
+      Picture9(form, 544, 144, 240, 300, asset("card.png")),
       Label4(form, 8, 8, 777, 49),
       Text1(form, 816, 40, 169, 28, 14.25, 16),
       Timer1(500),

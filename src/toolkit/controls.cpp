@@ -306,8 +306,8 @@ Picture::Picture(Control& parent, int left, int top, int width, int height, Colo
     widget_->raise();
 }
 
-Picture::Picture(Control& parent, int left, int top, int width, int height, const QImage& image)
-    : surface_(image)
+Picture::Picture(Control& parent, int left, int top, int width, int height, const QString& path)
+    : surface_(path)
 {
     attach(new SurfaceWidget(this, parent.widget(), &surface_));
     widget_->setGeometry(left, top, width, height);

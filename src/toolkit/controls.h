@@ -54,8 +54,8 @@ class Picture : public Control {
 public:
     // A picture box at (left, top) in parent, holding a w x h image of the back colour.
     Picture(Control& parent, int left, int top, int width, int height, Colour back);
-    // A picture box holding the given image.
-    Picture(Control& parent, int left, int top, int width, int height, const QImage& image);
+    // A picture box holding the stored picture at path.
+    Picture(Control& parent, int left, int top, int width, int height, const QString& path);
 
     Surface& surface() { return surface_; }
     const Surface& surface() const { return surface_; }

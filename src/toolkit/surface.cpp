@@ -3,53 +3,75 @@
 #include "toolkit/font.h"
 
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
 
 namespace tk {
 
-Surface::Surface(int width, int height, Colour fill) : image_(width, height, QImage::Format_RGB32)
+Surface::Surface(int width, int height, Colour fill) : image_(width, height, QImage::Format_RGB32), size_(width, height)
 {
     image_.fill(toArgb(fill));
     dirty_ = image_.rect();
 }
 
-Surface::Surface(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32))
+Surface::Surface(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32)), size_(image_.size())
 {
     dirty_ = image_.rect();
 }
 
+Surface::Surface(const QString& path) : path_(path), size_(QImageReader(path).size())
+{
+    if (!size_.isValid())
+        size_ = QSize(0, 0);
+    dirty_ = QRect(QPoint(0, 0), size_);
+}
+
+QImage& Surface::img() const
+{
+    // Pictures are read on first use, so that the window shows without waiting for them.
+    if (!path_.isEmpty()) {
+        image_ = QImage(path_).convertToFormat(QImage::Format_RGB32);
+        if (image_.size() != size_) {
+            image_ = QImage(size_, QImage::Format_RGB32);
+            image_.fill(Qt::white);
+        }
+        path_.clear();
+    }
+    return image_;
+}
+
 Colour Surface::pixel(int x, int y) const
 {
-    if (!image_.rect().contains(x, y))
+    if (!QRect(QPoint(0, 0), size_).contains(x, y))
         return 0;
-    return fromArgb(reinterpret_cast<const uint32_t*>(image_.constScanLine(y))[x]);
+    return fromArgb(reinterpret_cast<const uint32_t*>(img().constScanLine(y))[x]);
 }
 
 void Surface::setPixel(int x, int y, Colour c)
 {
-    if (!image_.rect().contains(x, y))
+    if (!QRect(QPoint(0, 0), size_).contains(x, y))
         return;
-    reinterpret_cast<uint32_t*>(image_.scanLine(y))[x] = toArgb(c);
+    reinterpret_cast<uint32_t*>(img().scanLine(y))[x] = toArgb(c);
     markDirty(QRect(x, y, 1, 1));
 }
 
 void Surface::clear(Colour c)
 {
-    image_.fill(toArgb(c));
-    markDirty(image_.rect());
+    img().fill(toArgb(c));
+    markDirty(QRect(QPoint(0, 0), size_));
 }
 
 void Surface::box(int x1, int y1, int x2, int y2, Colour c)
 {
     const QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
-                        .intersected(image_.rect());
+                        .intersected(QRect(QPoint(0, 0), size_));
     if (r.isEmpty())
         return;
     const uint32_t v = toArgb(c);
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(image_.scanLine(y));
+        uint32_t* row = reinterpret_cast<uint32_t*>(img().scanLine(y));
         std::fill(row + r.left(), row + r.right() + 1, v);
     }
     markDirty(r);
@@ -62,7 +84,7 @@ void Surface::print(const QString& text)
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics fm(font);
     const QPointF baseline(curX_, curY_ + fm.ascent());
-    QPainter painter(&image_);
+    QPainter painter(&img());
     painter.setFont(font);
     painter.setPen(toQColor(fore_));
     painter.drawText(baseline, text);
@@ -79,7 +101,7 @@ QRect Surface::takeDirty()
     return r;
 }
 
-void Surface::markDirty(const QRect& r) { dirty_ = dirty_.united(r.intersected(image_.rect())); }
+void Surface::markDirty(const QRect& r) { dirty_ = dirty_.united(r.intersected(QRect(QPoint(0, 0), size_))); }
 
 void bitblt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop op)
 {
@@ -95,8 +117,8 @@ void bitblt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
     const bool upward = same && y > sy;
     for (int k = 0; k < j1 - j0; ++k) {
         const int j = upward ? j1 - 1 - k : j0 + k;
-        const uint32_t* s = reinterpret_cast<const uint32_t*>(src.image_.constScanLine(sy + j)) + sx + i0;
-        uint32_t* d = reinterpret_cast<uint32_t*>(dst.image_.scanLine(y + j)) + x + i0;
+        const uint32_t* s = reinterpret_cast<const uint32_t*>(src.img().constScanLine(sy + j)) + sx + i0;
+        uint32_t* d = reinterpret_cast<uint32_t*>(dst.img().scanLine(y + j)) + x + i0;
         switch (op) {
         case Rop::Copy:
             std::memmove(d, s, sizeof(uint32_t) * static_cast<size_t>(n));

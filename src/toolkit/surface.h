@@ -20,9 +20,11 @@ class Surface {
 public:
     Surface(int width, int height, Colour fill);
     explicit Surface(const QImage& image);
+    // A stored picture, read from the file or resource when it is first used.
+    explicit Surface(const QString& path);
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    int width() const { return size_.width(); }
+    int height() const { return size_.height(); }
 
     Colour pixel(int x, int y) const;
     void setPixel(int x, int y, Colour c);
@@ -43,7 +45,7 @@ public:
     // Prints one line, glyphs only.
     void print(const QString& text);
 
-    const QImage& image() const { return image_; }
+    const QImage& image() const { return img(); }
 
     // The area changed since the last call; the owning control repaints it.
     QRect takeDirty();
@@ -52,7 +54,10 @@ public:
 
 private:
     friend void bitblt(Surface&, int, int, int, int, const Surface&, int, int, Rop);
-    QImage image_;
+    QImage& img() const;
+    mutable QImage image_;
+    mutable QString path_;  // of a picture not read yet
+    QSize size_;
     QRect dirty_;
     Colour fore_ = 0x000000;
     double curX_ = 0;

@@ -1,0 +1,262 @@
+// The costs a player feels, each beside its floor measured in the same run.
+//
+//   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLABY_BENCH=ON
+//   cmake --build build/bench --target quillaby_bench && build/bench/quillaby_bench
+#include "game/form1.h"
+#include "toolkit/surface.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+QWindow* handle(Form1& f) { return f.form.widget()->windowHandle(); }
+
+void moveTo(Form1& f, int x, int y) { QTest::mouseMove(handle(f), QPoint(x, y)); }
+
+void clickAt(Form1& f, int x, int y)
+{
+    QTest::mouseMove(handle(f), QPoint(x, y));
+    QTest::mousePress(handle(f), Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseRelease(handle(f), Qt::LeftButton, {}, QPoint(x, y));
+}
+
+std::unique_ptr<Form1> shownForm(uint64_t seed)
+{
+    auto f = std::make_unique<Form1>(seed);
+    f->show();
+    (void)QTest::qWaitForWindowExposed(handle(*f));
+    return f;
+}
+
+// A form on the draft board with the user to pick: the card whose position is 1.
+std::unique_ptr<Form1> draftForm(uint64_t seed)
+{
+    auto f = shownForm(seed);
+    int card = 0;
+    while (f->lotno[static_cast<size_t>(card)] != 1)
+        ++card;
+    clickAt(*f, 400, 130 + 106 * card);
+    clickAt(*f, 450, 20);
+    return f;
+}
+
+// A board cell centre in window coordinates.
+QPoint cellCentre(int n) { return QPoint(8 + 24 + 69 * ((n - 1) % 11) + 22, 40 + 15 + 60 * ((n - 1) / 11) + 22); }
+
+void PlainCopy777x257(benchmark::State& state)
+{
+    tk::Surface src(777, 257, 0x80FFFF), dst(777, 257, 0);
+    for (auto _ : state) {
+        tk::bitblt(dst, 0, 0, 777, 257, src, 0, 0, tk::Rop::Copy);
+        benchmark::DoNotOptimize(dst.takeDirty());
+    }
+}
+
+void HoverMoveOnTheBoard(benchmark::State& state)
+{
+    auto f = draftForm(1);
+    int n = 0;
+    for (auto _ : state) {
+        const QPoint p = cellCentre(1 + (n++ % 44));
+        moveTo(*f, p.x(), p.y());
+    }
+}
+
+void PlainCopy777x393(benchmark::State& state)
+{
+    tk::Surface src(777, 393, 0x008000), dst(777, 393, 0);
+    for (auto _ : state) {
+        tk::bitblt(dst, 0, 0, 777, 393, src, 0, 0, tk::Rop::Copy);
+        benchmark::DoNotOptimize(dst.takeDirty());
+    }
+}
+
+// The match format with the pointer moving between the three choices and the gaps.
+void FormatHighlightMove(benchmark::State& state)
+{
+    auto f = shownForm(2);
+    f->teamname = {QStringLiteral("ベンチ"), QStringLiteral("マシュマロ"), QStringLiteral("ラベンダー"),
+                   QStringLiteral("タフガイズ")};
+    f->formatask();
+    const int xs[] = {60, 170, 250, 320, 400, 500};
+    int n = 0;
+    for (auto _ : state)
+        moveTo(*f, xs[n++ % 6], 360);
+}
+
+// The pointer over one line-up name after another, each drawing its data card.
+void LineupNameHover(benchmark::State& state)
+{
+    auto f = shownForm(3);
+    for (int r = 1; r <= 11; ++r) {
+        f->youroster[static_cast<size_t>(r)] = QString();
+        f->cp1roster[static_cast<size_t>(r)] = QString();
+    }
+    // Names of both halves of the table, so that both lookups run.
+    static const char16_t* names[] = {u"金子良典", u"ピコピコ", u"サエ", u"？４", u"Jet", u"ちょびすけ",
+                                      u"轟鬼丸", u"ゴロタ", u"ドクター", u"キクヨ", u"しゅん"};
+    for (int r = 1; r <= 11; ++r) {
+        f->youroster[static_cast<size_t>(r)] = QString::fromUtf16(names[r - 1]);
+        f->cp1roster[static_cast<size_t>(r)] = QString::fromUtf16(names[11 - r]);
+        f->cp1batkey[static_cast<size_t>(r)] = static_cast<int16_t>(r);
+        f->cp1pitchclass[static_cast<size_t>(r)] = 1;
+    }
+    f->phase = Phase::LeagueTable;
+    clickAt(*f, 360, 460);
+    int n = 0;
+    for (auto _ : state) {
+        const int i = n++ % 22;
+        moveTo(*f, (i < 11 ? 104 : 416) + 8, 120 + 32 * (i % 11) + 6);
+    }
+}
+
+// The user's first pick from position 1, followed by the computer picks 2..7.
+void ComputerPicksPerPick(benchmark::State& state)
+{
+    int picks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = draftForm(static_cast<uint64_t>(picks + 5));
+        const QPoint p = cellCentre(1);
+        moveTo(*f, p.x(), p.y());
+        const int before = f->pickno;
+        state.ResumeTiming();
+        QTest::mousePress(handle(*f), Qt::LeftButton, {}, p);
+        state.PauseTiming();
+        picks += f->pickno - before - 1;
+        QTest::mouseRelease(handle(*f), Qt::LeftButton, {}, p);
+        f.reset();
+        state.ResumeTiming();
+    }
+    state.counters["picks"] = picks;
+}
+
+BENCHMARK(PlainCopy777x257);
+BENCHMARK(HoverMoveOnTheBoard);
+BENCHMARK(PlainCopy777x393);
+BENCHMARK(FormatHighlightMove);
+BENCHMARK(LineupNameHover);
+BENCHMARK(ComputerPicksPerPick)->Iterations(30);
+
+// Keeps each run's time per iteration for the ratios at the end.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> ns;
+    std::map<std::string, double> picks;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            ns[r.benchmark_name()] = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMicrosecond ? 1e3 : r.time_unit == benchmark::kMillisecond ? 1e6 : 1);
+            if (auto it = r.counters.find("picks"); it != r.counters.end())
+                picks[r.benchmark_name()] = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+// ---- Start-up to the first shown frame, in a process of its own.
+
+int startupChild(const std::string& what, int argc, char** argv)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<QWidget> bare;
+    QWindow* window = nullptr;
+    if (what == "game") {
+        form = std::make_unique<Form1>(1);
+        form->show();
+        window = handle(*form);
+    } else {
+        bare = std::make_unique<QWidget>();
+        bare->setFixedSize(792, 545);
+        auto* label = new QLabel(QStringLiteral("Quillaby"), bare.get());
+        label->move(10, 10);
+        bare->show();
+        window = bare->windowHandle();
+    }
+    (void)QTest::qWaitForWindowExposed(window);
+    QCoreApplication::processEvents();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.3f %ld\n", ms, usage.ru_maxrss);
+    return 0;
+}
+
+struct Startup {
+    double ms;
+    long kb;
+};
+
+Startup measureStartup(const char* self, const char* what, int runs)
+{
+    std::vector<double> times;
+    long kb = 0;
+    for (int i = 0; i < runs; ++i) {
+        QProcess p;
+        p.start(QString::fromLocal8Bit(self), {QStringLiteral("--startup-child=") + QLatin1String(what)});
+        p.waitForFinished(30000);
+        double ms = 0;
+        long rss = 0;
+        std::sscanf(p.readAllStandardOutput().constData(), "%lf %ld", &ms, &rss);
+        times.push_back(ms);
+        kb = std::max(kb, rss);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], kb};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--startup-child=", 0) == 0)
+            return startupChild(arg.substr(16), 1, argv);
+    }
+    int qargc = 1;
+    QApplication app(qargc, argv);
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+
+    auto ratio = [&](const char* what, const char* floor) {
+        if (collector.ns.count(what) && collector.ns.count(floor))
+            std::printf("%-24s %10.1f us   floor %-18s %10.1f us   ratio %.2f\n", what, collector.ns[what] / 1e3, floor,
+                        collector.ns[floor] / 1e3, collector.ns[what] / collector.ns[floor]);
+    };
+    std::printf("\n");
+    ratio("HoverMoveOnTheBoard", "PlainCopy777x257");
+    ratio("FormatHighlightMove", "PlainCopy777x393");
+    if (collector.ns.count("LineupNameHover"))
+        std::printf("%-24s %10.1f us   aim under 1000 us\n", "LineupNameHover", collector.ns["LineupNameHover"] / 1e3);
+    const std::string run = "ComputerPicksPerPick/iterations:30";
+    if (collector.ns.count(run) && collector.picks[run] > 0)
+        std::printf("%-24s %10.1f us per computer pick\n", "ComputerPicks", collector.ns[run] * 30 / collector.picks[run] / 1e3);
+    const Startup game = measureStartup(argv[0], "game", 9);
+    const Startup bare = measureStartup(argv[0], "bare", 9);
+    std::printf("%-24s %10.1f ms   floor %-18s %10.1f ms   ratio %.2f\n", "StartupToFirstFrame", game.ms, "bare window", bare.ms,
+                game.ms / bare.ms);
+    std::printf("%-24s %10ld kB   floor %-18s %10ld kB   ratio %.2f\n", "PeakMemory", game.kb, "bare window", bare.kb,
+                static_cast<double>(game.kb) / static_cast<double>(bare.kb));
+    return 0;
+}
