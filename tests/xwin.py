@@ -94,6 +94,19 @@ def main():
         if problems:
             raise SystemExit("; ".join(problems))
         print("lottery screen shown")
+    elif cmd == "check-closing":
+        # The closing screen: white lettering on green and the OK at (320,450), nothing else.
+        shot = Image.open(sys.argv[2]).convert("RGB")
+        ox, oy = client_origin(d, w)
+        px = lambda x, y: shot.getpixel((ox + x, oy + y))
+        white = sum(px(x, y) == (255, 255, 255) for x in range(110, 700, 2) for y in range(100, 180, 2))
+        if white < 200:
+            raise SystemExit(f"no closing title at (110,100): {white} white pixels")
+        if px(5, 60) != (0, 128, 0) or px(700, 300) != (0, 128, 0):
+            raise SystemExit("the closing screen is not green")
+        if px(320 + 58, 450 + 14) == (0, 128, 0):
+            raise SystemExit("no OK button at (320,450)")
+        print("closing screen shown")
     else:
         raise SystemExit(f"unknown command {cmd}")
 
