@@ -152,6 +152,7 @@ public:
     void orderLineup();        // onedajun in BattingOrder
     void markCpuPitcher();     // onedajun in StartingPitcher
     void blankCard();
+    void namesToNormal();  // every name label not white becomes white 12
     void diceSetup();
     void throwDice(int step);  // one throw: steps 1..3
     void diceResult();

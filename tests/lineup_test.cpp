@@ -1,0 +1,266 @@
+// The line-up screen: its build, the label states, the hover, the swap and the batting-order OK.
+#include "support/driver.h"
+
+#include "roster/roster.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+
+namespace {
+
+// The line-up screen as the league table's OK opens it after a dealt draft; the OK's far corner
+// still counts as inside.
+void openLineup(Driver& d)
+{
+    Form1& f = d.f();
+    d.dealRosters();
+    f.Picture6.move(45, 30);
+    f.phase = Phase::LeagueTable;
+    d.click(466, 479);
+    ASSERT_EQ(f.phase, Phase::BattingOrder);
+}
+
+QImage card(Form1& f) { return f.Picture9.surface().image().copy(); }
+
+void expectState(tk::Label& l, tk::Colour c, double size, const char* what)
+{
+    EXPECT_EQ(l.foreColor(), c) << what << " " << l.caption().toStdString();
+    EXPECT_EQ(l.fontSize(), size) << what << " " << l.caption().toStdString();
+}
+
+void expectUserNamesNormal(Form1& f)
+{
+    for (int k = 0; k <= 10; ++k)
+        expectState(f.Label2(k), colour::white, 12, "user name");
+}
+
+std::array<QString, 22> captions(Form1& f)
+{
+    std::array<QString, 22> c;
+    for (int k = 0; k < 22; ++k)
+        c[static_cast<size_t>(k)] = f.Label2(k).caption();
+    return c;
+}
+
+}  // namespace
+
+TEST(Lineup, TheScreenBuildShowsBothLineupsAndSavesTheBlankCard)
+{
+    Driver d;
+    Form1& f = d.f();
+    f.form.surface().box(350, 450, 466, 479, colour::red);  // the league table's OK
+    f.Picture9.surface().box(100, 280, 120, 290, colour::red);  // a mark on the template
+    const QImage templ = card(f);
+    openLineup(d);
+
+    EXPECT_EQ(d.pixel(400, 460), colour::green);
+    for (int y = 0; y < 29; ++y)
+        for (int x = 0; x < 116; ++x)
+            ASSERT_EQ(d.pixel(230 + x, 500 + y), f.Picture4.surface().pixel(x, 53 + y));
+    EXPECT_GT(d.count(10, 10, 780, 40, colour::white), 300);
+
+    for (int k = 0; k < 44; ++k)
+        EXPECT_TRUE(f.Label2(k).visible()) << k;
+    for (int k = 0; k < 22; ++k) {
+        tk::Label& l = f.Label2(k);
+        EXPECT_EQ(l.caption(), k <= 10 ? f.youroster[static_cast<size_t>(k + 1)] : f.cp1roster[static_cast<size_t>(k - 10)]);
+        expectState(l, colour::white, 12, "name");
+        EXPECT_TRUE(l.transparent()) << k;
+    }
+    for (int t = 0; t < 2; ++t) {
+        EXPECT_TRUE(f.Label3(t).visible());
+        EXPECT_EQ(f.Label3(t).caption(), f.teamname[static_cast<size_t>(t)]);
+    }
+    EXPECT_TRUE(f.Picture9.visible());
+    EXPECT_EQ(f.Picture9.left(), 544);
+    EXPECT_EQ(f.Picture9.top(), 144);
+    EXPECT_FALSE(f.Picture6.visible());
+    EXPECT_EQ(card(f), templ);
+    EXPECT_EQ(f.Picture5.surface().image().copy(0, 0, 240, 300), templ);
+    EXPECT_EQ(f.idx, 22);
+    EXPECT_EQ(f.sel, 0);
+}
+
+TEST(Lineup, LeavingANameForTheWindowOrAHeaderUnhighlightsAndBlanks)
+{
+    struct Case {
+        int name;
+        int header;  // -1: the window's own surface
+    };
+    const Case cases[] = {{3, -1}, {3, 22}, {15, 35}, {15, -1}};
+    for (const Case& c : cases) {
+        Driver d;
+        Form1& f = d.f();
+        openLineup(d);
+        const QImage blank = card(f);
+        d.moveOn(f.Label2(c.name), 2, 2);
+        expectState(f.Label2(c.name), colour::yellow, 16, "hovered");
+        EXPECT_EQ(f.idx, c.name);
+        EXPECT_NE(card(f), blank);
+        if (c.header < 0)
+            d.move(300, 480);
+        else
+            d.moveOn(f.Label2(c.header), 2, 2);
+        expectState(f.Label2(c.name), colour::white, 12, "left");
+        EXPECT_EQ(f.idx, 100) << c.name << " to " << c.header;
+        EXPECT_EQ(card(f), blank) << c.name << " to " << c.header;
+    }
+}
+
+TEST(Lineup, MovingStraightToAnotherNameBlanksBeforeDrawing)
+{
+    Driver d;
+    Form1& f = d.f();
+    openLineup(d);
+    d.moveOn(f.Label2(4), 2, 2);
+    const QImage fresh = card(f);
+    d.move(300, 480);
+    d.moveOn(f.Label2(3), 2, 2);
+    d.moveOn(f.Label2(4), 2, 2);
+    expectState(f.Label2(3), colour::white, 12, "left");
+    expectState(f.Label2(4), colour::yellow, 16, "hovered");
+    EXPECT_EQ(f.idx, 4);
+    EXPECT_EQ(card(f), fresh);
+}
+
+TEST(Lineup, TwoClicksSwapTheUsersNames)
+{
+    struct Case {
+        int a, b;
+    };
+    const Case cases[] = {{1, 9}, {0, 8}, {10, 2}};
+    for (const Case& c : cases) {
+        Driver d;
+        Form1& f = d.f();
+        openLineup(d);
+        const auto before = captions(f);
+        const auto drafted = f.youroster;
+        const QImage blank = card(f);
+        const QString nameA = before[static_cast<size_t>(c.a)];
+
+        d.clickOn(f.Label2(c.a), 2, 2);
+        expectState(f.Label2(c.a), colour::red, 16, "chosen");
+        EXPECT_EQ(f.sel, c.a + 1);
+        EXPECT_EQ(f.youroster[0], nameA);
+        d.move(300, 480);
+        expectState(f.Label2(c.a), colour::red, 16, "chosen, pointer away");
+        d.moveOn(f.Label2(c.a), 3, 3);
+        expectState(f.Label2(c.a), colour::red, 16, "chosen, its card drawn");
+        EXPECT_EQ(f.carddata[1], roster::byName(nameA)->card[1].toString());
+
+        d.clickOn(f.Label2(c.b), 2, 2);
+        auto expected = before;
+        std::swap(expected[static_cast<size_t>(c.a)], expected[static_cast<size_t>(c.b)]);
+        EXPECT_EQ(captions(f), expected) << c.a << "," << c.b;
+        expectUserNamesNormal(f);
+        EXPECT_EQ(f.sel, 0);
+        EXPECT_EQ(f.idx, c.b);
+        EXPECT_EQ(card(f), blank);
+        for (size_t r = 1; r <= 11; ++r)
+            EXPECT_EQ(f.youroster[r], drafted[r]) << "the draft order stays";
+
+        d.moveOn(f.Label2(c.b), 3, 3);
+        expectState(f.Label2(c.b), colour::yellow, 16, "moved name hovered");
+        const roster::Entry* e = roster::byName(nameA);
+        for (size_t k = 1; k <= 13; ++k)
+            EXPECT_EQ(f.carddata[k], e->card[k].toString());
+    }
+}
+
+TEST(Lineup, ClickingTheChosenNameAgainCancels)
+{
+    Driver d;
+    Form1& f = d.f();
+    openLineup(d);
+    const auto before = captions(f);
+    const QImage blank = card(f);
+    d.clickOn(f.Label2(5), 2, 2);
+    d.clickOn(f.Label2(5), 2, 2);
+    EXPECT_EQ(captions(f), before);
+    expectUserNamesNormal(f);
+    EXPECT_EQ(f.sel, 0);
+    EXPECT_EQ(card(f), blank);
+}
+
+TEST(Lineup, ClicksOnTheComputersNamesAndOnHeadersDoNothing)
+{
+    Driver d;
+    Form1& f = d.f();
+    openLineup(d);
+    const auto before = captions(f);
+    for (const int i : {11, 12, 21, 22, 23, 34, 43}) {
+        d.clickOn(f.Label2(i), 2, 2);
+        EXPECT_EQ(f.sel, 0) << i;
+    }
+    EXPECT_EQ(captions(f), before);
+    for (int k = 0; k < 22; ++k)
+        EXPECT_NE(f.Label2(k).foreColor(), colour::red) << k;
+}
+
+TEST(Lineup, TheOkOrdersTheComputersLineupAndDropsAPendingChoice)
+{
+    Driver d;
+    Form1& f = d.f();
+    openLineup(d);
+    const auto before = captions(f);
+    auto dealt = f.cp1roster;
+    d.clickOn(f.Label2(2), 2, 2);
+    ASSERT_EQ(f.sel, 3);
+
+    d.click(346, 529);
+    EXPECT_EQ(f.phase, Phase::StartingPitcher);
+    EXPECT_EQ(f.idx, 10);
+    EXPECT_EQ(f.sel, 0);
+    for (int k = 0; k < 22; ++k)
+        expectState(f.Label2(k), colour::white, 12, "after OK");
+    for (int k = 0; k <= 10; ++k)
+        EXPECT_EQ(f.Label2(k).caption(), before[static_cast<size_t>(k)]) << "no swap";
+    auto ordered = f.cp1roster;
+    for (size_t s = 1; s <= 11; ++s) {
+        EXPECT_EQ(f.Label2(10 + static_cast<int>(s)).caption(), f.cp1roster[s]);
+        const roster::Entry* e = roster::byName(f.cp1roster[s]);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(f.cp1batkey[s], e->batkey);
+        EXPECT_EQ(f.cp1pitchclass[s], e->pitchclass);
+    }
+    std::sort(dealt.begin() + 1, dealt.end());
+    std::sort(ordered.begin() + 1, ordered.end());
+    EXPECT_TRUE(std::equal(dealt.begin() + 1, dealt.end(), ordered.begin() + 1));
+    EXPECT_EQ(d.pixel(260, 510), colour::green) << "no OK in the new phase";
+    EXPECT_GT(d.count(10, 10, 780, 40, colour::white), 100);
+}
+
+TEST(Lineup, TheComputersOrderTakesExactlyTenPasses)
+{
+    struct Case {
+        std::array<int16_t, 11> keys;
+        const char* order;
+        std::array<int16_t, 11> keysAfter;
+    };
+    const Case cases[] = {
+        {{4, 1, 8, 7, 8, 6, 5, 6, 4, 4, 2}, "BKFJGHDCAIE", {1, 2, 6, 4, 5, 6, 7, 8, 4, 4, 8}},
+        {{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, "KJIHGFEDCBA", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1}, "KABCDEFGHIJ", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        // A and B trade place 1 at every pass: an even count leaves A there.
+        {{1, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "ABCDEFGHIJK", {1, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    };
+    for (const Case& c : cases) {
+        Form1 f(1);
+        f.phase = Phase::BattingOrder;
+        for (size_t s = 1; s <= 11; ++s) {
+            f.cp1roster[s] = QString(QChar(u'A' + static_cast<char16_t>(s - 1)));
+            f.cp1batkey[s] = c.keys[s - 1];
+            f.cp1pitchclass[s] = static_cast<int16_t>(100 + s);  // travels with the name
+        }
+        f.onedajun();
+        QString order;
+        for (size_t s = 1; s <= 11; ++s) {
+            order += f.cp1roster[s];
+            EXPECT_EQ(f.cp1batkey[s], c.keysAfter[s - 1]) << c.order << " place " << s;
+            EXPECT_EQ(f.cp1pitchclass[s], 100 + (f.cp1roster[s][0].unicode() - u'A' + 1)) << c.order;
+            EXPECT_EQ(f.Label2(10 + static_cast<int>(s)).caption(), f.cp1roster[s]);
+        }
+        EXPECT_EQ(order.toStdString(), c.order);
+        EXPECT_EQ(f.idx, 10);
+    }
+}
