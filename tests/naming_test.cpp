@@ -1,0 +1,341 @@
+// Team naming: the computer teams' names, the naming screen and the check of the user's name.
+#include "support/driver.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const char16_t* const teamlist[21] = {
+    u"土壇場青空打撃隊", u"ミラクルボンバー", u"マシュマロ",     u"メテオライト",   u"霞野ドルフィン",
+    u"ラベンダー",       u"盗塁マニア",       u"鬼99番隊",       u"ブルドーザー",   u"ハチャメチャズ",
+    u"朝焼けファイブ",   u"ヴァンパイア",     u"プテラノドン",   u"桐原ヴィレッジ", u"グリーン・ハット",
+    u"僕らは百戦錬磨団", u"タフガイズ",       u"ＣＬＵＢ１９９８", u"ホーンテッド",   u"ヒュルルン",
+    u"ＨＯＴＳＨＯＴ",
+};
+
+int listIndex(const QString& name)
+{
+    for (int k = 0; k < 21; ++k)
+        if (name == QString::fromUtf16(teamlist[k]))
+            return k;
+    return -1;
+}
+
+const QString blankMessage = QStringLiteral("チーム名を入力してください");
+const QString duplicateMessage = QStringLiteral("チーム名がダブっています");
+
+// The end of the draft: the board shown, something drawn beside it, the window waiting.
+void toDraftDone(Driver& d)
+{
+    Form1& f = d.f();
+    d.dealRosters();
+    f.Picture2.move(8, 40);
+    f.Picture2.show();
+    f.form.surface().box(8, 300, 784, 537, colour::yellow);
+    f.drawOk(*Form1::okPoint(Phase::DraftDone), false);
+    f.form.refresh();
+    f.phase = Phase::DraftDone;
+    // Whatever the sprite sheet holds, the pressed button must not look like the one up.
+    f.Picture4.surface().box(0, 82, 115, 110, 0x123456);
+}
+
+void toTeamName(Driver& d)
+{
+    toDraftDone(d);
+    d.click(600, 500);
+}
+
+bool okShowsUp(Driver& d, Point at)
+{
+    for (int y = 0; y < 29; ++y)
+        for (int x = 0; x < 116; ++x)
+            if (d.pixel(at.x + x, at.y + y) != d.f().Picture4.surface().pixel(x, 53 + y))
+                return false;
+    return true;
+}
+
+// Every message box that opens while it lives: recorded, then dismissed with its own button. The
+// probe runs once, while the first box is open.
+class MessageWatch {
+public:
+    struct Seen {
+        QString text;
+        QString caption;
+        qsizetype buttons;
+    };
+    std::vector<Seen> seen;
+
+    explicit MessageWatch(std::function<void()> probe = {}) : probe_(std::move(probe))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start(5);
+    }
+
+private:
+    void poll()
+    {
+        QMessageBox* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+                box = b;
+        if (!box)
+            return;
+        seen.push_back({box->text(), box->windowTitle(), box->buttons().size()});
+        if (auto probe = std::exchange(probe_, {}))
+            probe();
+        QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    }
+    std::function<void()> probe_;
+    QTimer timer_;
+};
+
+}  // namespace
+
+TEST(Naming, TheReleaseInDraftDoneOpensTheNamingScreenWherever)
+{
+    struct Case {
+        const char* what;
+        QPoint press, release;
+    };
+    const Case cases[] = {
+        {"on the OK", {400, 20}, {400, 20}},
+        {"far from the OK", {700, 520}, {700, 520}},
+        {"released outside the window", {100, 500}, {900, 700}},
+        {"released left of the window", {400, 20}, {-40, 300}},
+    };
+    for (const Case& c : cases) {
+        Driver d;
+        Form1& f = d.f();
+        toDraftDone(d);
+        d.press(c.press.x(), c.press.y());
+        d.release(c.release.x(), c.release.y());
+        ASSERT_EQ(f.phase, Phase::TeamName) << c.what;
+        EXPECT_FALSE(f.Picture2.visible()) << c.what;
+        EXPECT_EQ(d.count(0, 300, 791, 544, colour::yellow), 0) << c.what << ": the window is cleared";
+        EXPECT_EQ(QPoint(f.Text1.left(), f.Text1.top()), QPoint(110, 60)) << c.what;
+        EXPECT_TRUE(f.Text1.visible()) << c.what;
+        EXPECT_TRUE(f.Text1.hasFocus()) << c.what;
+    }
+}
+
+TEST(Naming, APressOnTheBoardInDraftDoneDoesNothing)
+{
+    Driver d;
+    Form1& f = d.f();
+    toDraftDone(d);
+    const QImage before = f.form.surface().image();
+    d.clickOn(f.Picture2, 300, 100);
+    d.pressOn(f.Picture2, 300, 100);
+    d.release(700, 520);
+    EXPECT_EQ(f.phase, Phase::DraftDone);
+    EXPECT_TRUE(f.Picture2.visible());
+    EXPECT_EQ(f.form.surface().image(), before);
+    EXPECT_EQ(QPoint(f.Text1.left(), f.Text1.top()), QPoint(816, 40));
+}
+
+TEST(Naming, TheNamingScreenShowsThePromptTheBoxTheOkAndTheComputerTeams)
+{
+    Driver d(7);
+    Form1& f = d.f();
+    toTeamName(d);
+    for (int t = 1; t <= 3; ++t)
+        ASSERT_GE(listIndex(f.teamname[t]), 0) << t;
+
+    tk::Surface expected(792, 545, colour::green);
+    Form1::printAt(expected, colour::white, 18, 10, 10, QStringLiteral("チーム名を決定してください（全角８文字、半角１６文字まで）。"));
+    Form1::printAt(expected, colour::white, 14, 50, 60, QStringLiteral("ＹＯＵ"));
+    tk::bitblt(expected, 310, 60, 116, 29, f.Picture4.surface(), 0, 53, tk::Rop::Copy);
+    Form1::printAt(expected, colour::white, 14, 50, 100, QStringLiteral("ＣＰ１   ") + f.teamname[1]);
+    Form1::printAt(expected, colour::white, 14, 50, 140, QStringLiteral("ＣＰ２   ") + f.teamname[2]);
+    Form1::printAt(expected, colour::white, 14, 50, 180, QStringLiteral("ＣＰ３   ") + f.teamname[3]);
+    EXPECT_EQ(f.form.surface().image(), expected.image());
+    // What the player sees: the box over the window's drawing at its new place.
+    const QImage seen = d.screen();
+    EXPECT_NE(Driver::at(seen, 120, 75), colour::green);
+    EXPECT_EQ(Driver::at(seen, 300, 75), colour::green);
+}
+
+TEST(Naming, TheComputerTeamsGetThreeDifferentNamesAndEveryNameForEveryTeam)
+{
+    std::set<int> seen[4];
+    Form1 f(11);
+    for (int run = 0; run < 400; ++run) {
+        f.team();
+        int drawn[4] = {};
+        for (int t = 1; t <= 3; ++t) {
+            drawn[t] = listIndex(f.teamname[t]);
+            ASSERT_GE(drawn[t], 0) << run;
+            seen[t].insert(drawn[t]);
+        }
+        ASSERT_NE(drawn[1], drawn[2]) << run;
+        ASSERT_NE(drawn[1], drawn[3]) << run;
+        ASSERT_NE(drawn[2], drawn[3]) << run;
+        EXPECT_EQ(f.idx, drawn[3]) << "the last draw stays in the scratch variable";
+    }
+    for (int t = 1; t <= 3; ++t)
+        EXPECT_EQ(seen[t].size(), 21u) << "team " << t;
+}
+
+TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
+{
+    // A run in which a computer team is called 鬼99番隊, whose digits can be typed in the other width.
+    uint64_t seed = 1;
+    for (;; ++seed) {
+        Form1 f(seed);
+        f.formLoad();
+        f.team();
+        if (listIndex(f.teamname[1]) == 7 || listIndex(f.teamname[2]) == 7 || listIndex(f.teamname[3]) == 7)
+            break;
+        ASSERT_LT(seed, 1000u);
+    }
+    std::array<QString, 4> names;
+    {
+        Driver d(seed);
+        toTeamName(d);
+        names = d.f().teamname;
+    }
+    QString undrawn;
+    for (int k = 0; undrawn.isEmpty(); ++k)
+        if (names[1] != QString::fromUtf16(teamlist[k]) && names[2] != QString::fromUtf16(teamlist[k]) &&
+            names[3] != QString::fromUtf16(teamlist[k]))
+            undrawn = QString::fromUtf16(teamlist[k]);
+
+    struct Case {
+        QString name;
+        QString refusal;  // empty: accepted
+    };
+    const Case cases[] = {
+        {QString(), blankMessage},
+        {QStringLiteral("  "), blankMessage},
+        {QStringLiteral("   "), blankMessage},
+        {QStringLiteral("    "), blankMessage},
+        {names[1], duplicateMessage},
+        {names[2], duplicateMessage},
+        {names[3], duplicateMessage},
+        {QStringLiteral(" "), {}},
+        {QStringLiteral("     "), {}},
+        {QStringLiteral("　"), {}},
+        {QStringLiteral("　　"), {}},
+        {QStringLiteral("  ライオンズ "), {}},
+        {QStringLiteral("鬼9９番隊"), {}},
+        {QStringLiteral("鬼99番隊 "), {}},
+        {undrawn, {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string what = QStringLiteral("\"%1\"").arg(c.name).toStdString();
+        Driver d(seed);
+        Form1& f = d.f();
+        toTeamName(d);
+        for (int t = 1; t <= 3; ++t)
+            ASSERT_EQ(f.teamname[t], names[t]) << "the same run every time";
+        typeInto(f.Text1.widget(), c.name);
+        ASSERT_EQ(f.Text1.text(), c.name);
+
+        // While the box is open the window takes no mouse input: the probe's click is counted and
+        // goes no further, so a fault cannot open a second box.
+        int presses = 0, releases = 0, probed = 0;
+        bool probing = false;
+        const auto press = f.form.onPress;
+        const auto release = f.form.onRelease;
+        f.form.onPress = [&](double x, double y) {
+            if (probing)
+                return void(++probed);
+            ++presses;
+            press(x, y);
+        };
+        f.form.onRelease = [&](double x, double y) {
+            if (probing)
+                return void(++probed);
+            ++releases;
+            release(x, y);
+        };
+        MessageWatch watch([&] {
+            probing = true;
+            d.click(320, 75);
+            probing = false;
+        });
+        // On the OK and far from it in turn: either release checks the name.
+        if (n++ % 2 == 0)
+            d.click(320, 75);
+        else
+            d.click(700, 500);
+        EXPECT_EQ(presses, 1) << what;
+        EXPECT_EQ(releases, 1) << what;
+        EXPECT_EQ(probed, 0) << what;
+        EXPECT_EQ(f.teamname[0], c.name) << what;
+
+        if (!c.refusal.isEmpty()) {
+            ASSERT_EQ(watch.seen.size(), 1u) << what;
+            EXPECT_EQ(watch.seen[0].text, c.refusal) << what;
+            EXPECT_EQ(watch.seen[0].caption, QStringLiteral("Quillaby")) << what;
+            EXPECT_EQ(watch.seen[0].buttons, 1) << what;
+            EXPECT_EQ(f.phase, Phase::TeamName) << what;
+            EXPECT_TRUE(f.Text1.text().isEmpty()) << what;
+            EXPECT_TRUE(f.Text1.visible()) << what;
+            EXPECT_TRUE(f.Text1.hasFocus()) << what;
+            EXPECT_TRUE(okShowsUp(d, {310, 60})) << what;
+        } else {
+            EXPECT_TRUE(watch.seen.empty()) << what;
+            EXPECT_EQ(f.phase, Phase::MatchFormat) << what;
+            EXPECT_FALSE(f.Text1.visible()) << what;
+            // The user's line over the ＹＯＵ, and the OK erased.
+            tk::Surface line(792, 40, colour::green);
+            Form1::printAt(line, colour::white, 14, 50, 5, QStringLiteral("ＹＯＵ   ") + c.name);
+            tk::Surface shown(792, 40, colour::green);
+            tk::bitblt(shown, 0, 0, 792, 40, f.form.surface(), 0, 55, tk::Rop::Copy);
+            EXPECT_EQ(shown.image(), line.image()) << what;
+        }
+    }
+}
+
+TEST(Naming, ANameRefusedTwiceIsCheckedAfreshEachTime)
+{
+    Driver d(3);
+    Form1& f = d.f();
+    toTeamName(d);
+    MessageWatch watch;
+    d.click(700, 500);
+    typeInto(f.Text1.widget(), f.teamname[2]);
+    d.click(700, 500);
+    typeInto(f.Text1.widget(), QStringLiteral("ファイターズ"));
+    d.click(700, 500);
+    ASSERT_EQ(watch.seen.size(), 2u);
+    EXPECT_EQ(watch.seen[0].text, blankMessage);
+    EXPECT_EQ(watch.seen[1].text, duplicateMessage);
+    EXPECT_EQ(f.phase, Phase::MatchFormat);
+    EXPECT_EQ(f.teamname[0], QStringLiteral("ファイターズ"));
+}
+
+TEST(Naming, OnlyAReleaseOnTheWindowChecksTheName)
+{
+    Driver d;
+    Form1& f = d.f();
+    toTeamName(d);
+    MessageWatch watch;
+    // A blank name: any check would refuse it with a message.
+    QTest::keyClick(f.Text1.widget(), Qt::Key_Return);
+    QTest::keyClick(f.Text1.widget(), Qt::Key_Enter);
+    d.pressOn(f.Text1, 10, 10);
+    d.release(700, 500);
+    QTest::qWait(30);
+    EXPECT_TRUE(watch.seen.empty());
+    EXPECT_EQ(f.phase, Phase::TeamName);
+}
+
+TEST(Naming, TheNameBoxTakesSixteenHalfWidthUnits)
+{
+    Driver d;
+    Form1& f = d.f();
+    toTeamName(d);
+    typeInto(f.Text1.widget(), QStringLiteral("abcdefghijklmnopq"));
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("abcdefghijklmnop"));
+}
