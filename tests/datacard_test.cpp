@@ -100,7 +100,7 @@ TEST_F(Card, ACaptionThatIsNoNameKeepsTheLastPlayersTexts)
 {
     const roster::Entry& jet = *roster::byNumber(14);
     ASSERT_EQ(f.Label2(14).caption(), QStringLiteral("Jet"));
-    for (const QString miss : {QStringLiteral("Jet "), QStringLiteral("JET"), QStringLiteral("Ｊｅｔ"), QStringLiteral("?1")}) {
+    for (const QString& miss : {QStringLiteral("Jet "), QStringLiteral("JET"), QStringLiteral("Ｊｅｔ"), QStringLiteral("?1")}) {
         hover(14);
         f.Label2(0).setCaption(miss);
         hover(0);

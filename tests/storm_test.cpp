@@ -46,7 +46,9 @@ public:
 
     void run(int events)
     {
+        int furthest = 0;
         for (int i = 0; i < events; ++i) {
+            furthest = std::max(furthest, static_cast<int>(d_->f().phase));
             QElapsedTimer clock;
             clock.start();
             one();
@@ -63,6 +65,7 @@ public:
                 begin();
             }
         }
+        std::printf("furthest phase %d, %d closing OKs\n", furthest, restarts_);
     }
 
 private:
@@ -219,8 +222,9 @@ private:
                 ASSERT_NE(roster::byName(name), nullptr) << "team " << t << " round " << r;
                 ASSERT_TRUE(names.insert(name).second) << "drafted twice: " << name.toStdString();
             }
-            if (f.phase >= Phase::DraftDone)
+            if (f.phase >= Phase::DraftDone) {
                 ASSERT_EQ(filled, 11) << "team " << t;
+            }
         }
         int taken = 0;
         for (int n = 1; n <= 44; ++n) {
