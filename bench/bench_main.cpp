@@ -7,15 +7,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,16 +58,44 @@ std::unique_ptr<Form1> draftForm(uint64_t seed)
 // A board cell centre in window coordinates.
 QPoint cellCentre(int n) { return QPoint(8 + 24 + 69 * ((n - 1) % 11) + 22, 40 + 15 + 60 * ((n - 1) / 11) + 22); }
 
-void PlainCopy777x257(benchmark::State& state)
+// The floor: one plain copy of the pixels, row by row.
+void plainCopy(benchmark::State& state, int w, int h)
 {
-    tk::Surface src(777, 257, 0x80FFFF), dst(777, 257, 0);
+    QImage src(w, h, QImage::Format_RGB32), dst(w, h, QImage::Format_RGB32);
+    src.fill(0xFF80FFFF);
+    dst.fill(0xFF000000);
     for (auto _ : state) {
-        tk::bitblt(dst, 0, 0, 777, 257, src, 0, 0, tk::Rop::Copy);
-        benchmark::DoNotOptimize(dst.takeDirty());
+        for (int y = 0; y < h; ++y)
+            std::memcpy(dst.scanLine(y), src.constScanLine(y), static_cast<size_t>(w) * 4);
+        benchmark::DoNotOptimize(dst.constBits());
+    }
+}
+
+void PlainCopy777x257(benchmark::State& state) { plainCopy(state, 777, 257); }
+
+// The pointer swept across the board in steps of 7 pixels, row after row, as a hand moves it:
+// several moves over each portrait and gap. Kept out of line so that a profiler can collect
+// exactly the moves.
+__attribute__((noinline)) void hoverMoves(Form1& f, int from, int count)
+{
+    constexpr int perRow = 777 / 7;
+    for (int n = from; n < from + count; ++n) {
+        const int row = (n / perRow) % 4;
+        const int x = 7 * (n % perRow);
+        moveTo(f, 8 + x, 40 + 15 + 60 * row + 22);
     }
 }
 
 void HoverMoveOnTheBoard(benchmark::State& state)
+{
+    auto f = draftForm(1);
+    int n = 0;
+    for (auto _ : state)
+        hoverMoves(*f, n++, 1);
+}
+
+// The worst case: every move lands on another entry, so the pop-up's texts change every time.
+void HoverEveryMoveANewEntry(benchmark::State& state)
 {
     auto f = draftForm(1);
     int n = 0;
@@ -76,14 +105,7 @@ void HoverMoveOnTheBoard(benchmark::State& state)
     }
 }
 
-void PlainCopy777x393(benchmark::State& state)
-{
-    tk::Surface src(777, 393, 0x008000), dst(777, 393, 0);
-    for (auto _ : state) {
-        tk::bitblt(dst, 0, 0, 777, 393, src, 0, 0, tk::Rop::Copy);
-        benchmark::DoNotOptimize(dst.takeDirty());
-    }
-}
+void PlainCopy777x393(benchmark::State& state) { plainCopy(state, 777, 393); }
 
 // The match format with the pointer moving between the three choices and the gaps.
 void FormatHighlightMove(benchmark::State& state)
@@ -147,6 +169,7 @@ void ComputerPicksPerPick(benchmark::State& state)
 
 BENCHMARK(PlainCopy777x257);
 BENCHMARK(HoverMoveOnTheBoard);
+BENCHMARK(HoverEveryMoveANewEntry);
 BENCHMARK(PlainCopy777x393);
 BENCHMARK(FormatHighlightMove);
 BENCHMARK(LineupNameHover);
@@ -193,9 +216,14 @@ int startupChild(const std::string& what, int argc, char** argv)
     (void)QTest::qWaitForWindowExposed(window);
     QCoreApplication::processEvents();
     const double ms = clock.nsecsElapsed() / 1e6;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.3f %ld\n", ms, usage.ru_maxrss);
+    // The peak of this process alone: getrusage would report the parent's peak, kept across exec.
+    long kb = 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                kb = line.mid(6).trimmed().split(' ').value(0).toLong();
+    std::printf("%.3f %ld\n", ms, kb);
     return 0;
 }
 
@@ -232,6 +260,14 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg.rfind("--startup-child=", 0) == 0)
             return startupChild(arg.substr(16), 1, argv);
+        if (arg == "--profile-hover") {
+            // For a profiler: the set-up, then 500 moves in hoverMoves alone.
+            int qargc = 1;
+            QApplication app(qargc, argv);
+            auto f = draftForm(1);
+            hoverMoves(*f, 0, 500);
+            return 0;
+        }
     }
     int qargc = 1;
     QApplication app(qargc, argv);
@@ -241,11 +277,12 @@ int main(int argc, char** argv)
 
     auto ratio = [&](const char* what, const char* floor) {
         if (collector.ns.count(what) && collector.ns.count(floor))
-            std::printf("%-24s %10.1f us   floor %-18s %10.1f us   ratio %.2f\n", what, collector.ns[what] / 1e3, floor,
+            std::printf("%-26s %10.1f us   floor %-18s %10.1f us   ratio %.2f\n", what, collector.ns[what] / 1e3, floor,
                         collector.ns[floor] / 1e3, collector.ns[what] / collector.ns[floor]);
     };
     std::printf("\n");
     ratio("HoverMoveOnTheBoard", "PlainCopy777x257");
+    ratio("HoverEveryMoveANewEntry", "PlainCopy777x257");
     ratio("FormatHighlightMove", "PlainCopy777x393");
     if (collector.ns.count("LineupNameHover"))
         std::printf("%-24s %10.1f us   aim under 1000 us\n", "LineupNameHover", collector.ns["LineupNameHover"] / 1e3);

@@ -41,7 +41,7 @@ void removeSurface(QWidget* w)
 
 void repaintDirty(QWidget* w, Surface& s)
 {
-    const QRect r = s.takeDirty();
+    const QRegion r = s.takeDirty();
     if (!r.isEmpty())
         w->repaint(r);
 }
@@ -128,7 +128,8 @@ protected:
         p.setCompositionMode(QPainter::CompositionMode_Source);
         if (!surface_->image().rect().contains(e->rect()))
             p.fillRect(e->rect(), palette().window());
-        p.drawImage(e->rect().topLeft(), surface_->image(), e->rect());
+        for (const QRect& r : e->region())
+            p.drawImage(r.topLeft(), surface_->image(), r);
     }
 
 private:
@@ -172,6 +173,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override { label_->paint(this); }
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        label_->fitSize();
+    }
 
 private:
     Label* label_;
@@ -445,11 +451,18 @@ void Label::relayout()
 {
     if (!widget_)
         return;
-    if (autoSize_) {
-        const QFontMetrics fm(gothic(points_, bold_, italic_));
-        widget_->resize(std::max(1, fm.horizontalAdvance(caption_)), fm.height());
-    }
+    // A hidden label is measured when it is shown: the font need not be loaded before then.
+    if (autoSize_ && widget_->isVisible())
+        fitSize();
     widget_->update();
+}
+
+void Label::fitSize()
+{
+    if (!widget_ || !autoSize_)
+        return;
+    const QFontMetrics fm(gothic(points_, bold_, italic_));
+    widget_->resize(std::max(1, fm.horizontalAdvance(caption_)), fm.height());
 }
 
 void Label::paint(QWidget* on) const

@@ -113,6 +113,7 @@ public:
 
     // For the label's own widget.
     void paint(QWidget* on) const;
+    void fitSize();
 
 private:
     void relayout();

@@ -94,14 +94,43 @@ void Surface::print(const QString& text)
     markDirty(ink.united(line).adjusted(-2, -2, 2, 2));
 }
 
-QRect Surface::takeDirty()
+QRegion Surface::takeDirty()
 {
-    const QRect r = dirty_;
-    dirty_ = QRect();
+    QRegion r;
+    r.swap(dirty_);
     return r;
 }
 
-void Surface::markDirty(const QRect& r) { dirty_ = dirty_.united(r.intersected(QRect(QPoint(0, 0), size_))); }
+void Surface::markDirty(const QRect& r) { dirty_ += r.intersected(QRect(QPoint(0, 0), size_)); }
+
+namespace {
+
+constexpr int kBlock = 32;
+
+// Index of the first pixel that differs in a row known to differ somewhere.
+int firstDifference(const uint32_t* a, const uint32_t* b, int n)
+{
+    int i = 0;
+    while (i + kBlock <= n && std::memcmp(a + i, b + i, kBlock * sizeof(uint32_t)) == 0)
+        i += kBlock;
+    while (a[i] == b[i])
+        ++i;
+    return i;
+}
+
+// Index of the last pixel that differs in a row known to differ somewhere.
+int lastDifference(const uint32_t* a, const uint32_t* b, int n)
+{
+    int i = n;
+    while (i - kBlock >= 0 && std::memcmp(a + i - kBlock, b + i - kBlock, kBlock * sizeof(uint32_t)) == 0)
+        i -= kBlock;
+    --i;
+    while (a[i] == b[i])
+        --i;
+    return i;
+}
+
+}  // namespace
 
 void bitblt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop op)
 {
@@ -112,17 +141,35 @@ void bitblt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
     if (i0 >= i1 || j0 >= j1)
         return;
     const int n = i1 - i0;
+    int changedLeft = n, changedRight = -1, changedTop = j1, changedBottom = -1;
     const bool same = &dst == &src;
     // Rows run bottom-up when a copy within one image moves down, so no row is read after it is written.
     const bool upward = same && y > sy;
+    QImage& dimg = dst.img();
+    uchar* dbits = dimg.bits();
+    const qsizetype dstride = dimg.bytesPerLine();
+    const QImage& simg = src.img();
+    const uchar* sbits = simg.constBits();
+    const qsizetype sstride = simg.bytesPerLine();
     for (int k = 0; k < j1 - j0; ++k) {
         const int j = upward ? j1 - 1 - k : j0 + k;
-        const uint32_t* s = reinterpret_cast<const uint32_t*>(src.img().constScanLine(sy + j)) + sx + i0;
-        uint32_t* d = reinterpret_cast<uint32_t*>(dst.img().scanLine(y + j)) + x + i0;
+        const uint32_t* s = reinterpret_cast<const uint32_t*>(sbits + (sy + j) * sstride) + sx + i0;
+        uint32_t* d = reinterpret_cast<uint32_t*>(dbits + (y + j) * dstride) + x + i0;
         switch (op) {
-        case Rop::Copy:
-            std::memmove(d, s, sizeof(uint32_t) * static_cast<size_t>(n));
+        case Rop::Copy: {
+            // Only the pixels that change are written and shown again: a restore of a whole
+            // saved board then costs a repaint of what was drawn over it, not of the board.
+            if (std::memcmp(d, s, sizeof(uint32_t) * static_cast<size_t>(n)) == 0)
+                break;
+            const int first = firstDifference(d, s, n);
+            const int last = lastDifference(d, s, n);
+            std::memmove(d + first, s + first, sizeof(uint32_t) * static_cast<size_t>(last - first + 1));
+            changedLeft = std::min(changedLeft, first);
+            changedRight = std::max(changedRight, last);
+            changedTop = std::min(changedTop, j);
+            changedBottom = std::max(changedBottom, j);
             break;
+        }
         case Rop::Erase:
             for (int i = 0; i < n; ++i)
                 d[i] = (s[i] & ~d[i]) | 0xFF000000u;
@@ -133,7 +180,11 @@ void bitblt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
             break;
         }
     }
-    dst.markDirty(QRect(x + i0, y + j0, n, j1 - j0));
+    if (op != Rop::Copy)
+        dst.markDirty(QRect(x + i0, y + j0, n, j1 - j0));
+    else if (changedRight >= 0)
+        dst.markDirty(QRect(x + i0 + changedLeft, y + changedTop, changedRight - changedLeft + 1,
+                            changedBottom - changedTop + 1));
 }
 
 }  // namespace tk

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <functional>
 
@@ -48,7 +49,7 @@ public:
     const QImage& image() const { return img(); }
 
     // The area changed since the last call; the owning control repaints it.
-    QRect takeDirty();
+    QRegion takeDirty();
     bool dirty() const { return !dirty_.isEmpty(); }
     void markDirty(const QRect& r);
 
@@ -58,7 +59,7 @@ private:
     mutable QImage image_;
     mutable QString path_;  // of a picture not read yet
     QSize size_;
-    QRect dirty_;
+    QRegion dirty_;
     Colour fore_ = 0x000000;
     double curX_ = 0;
     double curY_ = 0;
