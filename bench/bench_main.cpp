@@ -1,7 +1,4 @@
-// The costs a player feels, each beside its floor measured in the same run.
-//
-//   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLABY_BENCH=ON
-//   cmake --build build/bench --target quillaby_bench && build/bench/quillaby_bench
+// The costs a player feels, each beside its floor measured in the same run (scripts/bench.sh).
 #include "game/form1.h"
 #include "toolkit/surface.h"
 
