@@ -229,22 +229,32 @@ struct Startup {
     long kb;
 };
 
-Startup measureStartup(const char* self, const char* what, int runs)
+Startup runChild(const char* self, const char* what)
 {
-    std::vector<double> times;
-    long kb = 0;
+    QProcess p;
+    p.start(QString::fromLocal8Bit(self), {QStringLiteral("--startup-child=") + QLatin1String(what)});
+    p.waitForFinished(30000);
+    Startup s{0, 0};
+    std::sscanf(p.readAllStandardOutput().constData(), "%lf %ld", &s.ms, &s.kb);
+    return s;
+}
+
+// The game and the bare window started in turn, so that both see the same machine; medians.
+std::pair<Startup, Startup> measureStartup(const char* self, int runs)
+{
+    std::vector<double> game, bare;
+    long gameKb = 0, bareKb = 0;
     for (int i = 0; i < runs; ++i) {
-        QProcess p;
-        p.start(QString::fromLocal8Bit(self), {QStringLiteral("--startup-child=") + QLatin1String(what)});
-        p.waitForFinished(30000);
-        double ms = 0;
-        long rss = 0;
-        std::sscanf(p.readAllStandardOutput().constData(), "%lf %ld", &ms, &rss);
-        times.push_back(ms);
-        kb = std::max(kb, rss);
+        const Startup g = runChild(self, "game");
+        const Startup b = runChild(self, "bare");
+        game.push_back(g.ms);
+        bare.push_back(b.ms);
+        gameKb = std::max(gameKb, g.kb);
+        bareKb = std::max(bareKb, b.kb);
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], kb};
+    std::sort(game.begin(), game.end());
+    std::sort(bare.begin(), bare.end());
+    return {{game[game.size() / 2], gameKb}, {bare[bare.size() / 2], bareKb}};
 }
 
 }  // namespace
@@ -286,8 +296,7 @@ int main(int argc, char** argv)
     const std::string run = "ComputerPicksPerPick/iterations:30";
     if (collector.ns.count(run) && collector.picks[run] > 0)
         std::printf("%-24s %10.1f us per computer pick\n", "ComputerPicks", collector.ns[run] * 30 / collector.picks[run] / 1e3);
-    const Startup game = measureStartup(argv[0], "game", 9);
-    const Startup bare = measureStartup(argv[0], "bare", 9);
+    const auto [game, bare] = measureStartup(argv[0], 21);
     std::printf("%-24s %10.1f ms   floor %-18s %10.1f ms   ratio %.2f\n", "StartupToFirstFrame", game.ms, "bare window", bare.ms,
                 game.ms / bare.ms);
     std::printf("%-24s %10ld kB   floor %-18s %10ld kB   ratio %.2f\n", "PeakMemory", game.kb, "bare window", bare.kb,

@@ -10,10 +10,9 @@
 
 namespace tk {
 
-Surface::Surface(int width, int height, Colour fill) : image_(width, height, QImage::Format_RGB32), size_(width, height)
+Surface::Surface(int width, int height, Colour fill) : size_(width, height), fill_(fill), unfilled_(true)
 {
-    image_.fill(toArgb(fill));
-    dirty_ = image_.rect();
+    dirty_ = QRect(QPoint(0, 0), size_);
 }
 
 Surface::Surface(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32)), size_(image_.size())
@@ -30,7 +29,13 @@ Surface::Surface(const QString& path) : path_(path), size_(QImageReader(path).si
 
 QImage& Surface::img() const
 {
-    // Pictures are read on first use, so that the window shows without waiting for them.
+    // Images are made and pictures read on first use, so that the window shows without waiting
+    // for those it does not show yet.
+    if (unfilled_) {
+        image_ = QImage(size_, QImage::Format_RGB32);
+        image_.fill(toArgb(fill_));
+        unfilled_ = false;
+    }
     if (!path_.isEmpty()) {
         image_ = QImage(path_).convertToFormat(QImage::Format_RGB32);
         if (image_.size() != size_) {
@@ -59,7 +64,13 @@ void Surface::setPixel(int x, int y, Colour c)
 
 void Surface::clear(Colour c)
 {
-    img().fill(toArgb(c));
+    if (unfilled_ || !path_.isEmpty()) {
+        path_.clear();
+        fill_ = c;
+        unfilled_ = true;
+    } else {
+        image_.fill(toArgb(c));
+    }
     markDirty(QRect(QPoint(0, 0), size_));
 }
 

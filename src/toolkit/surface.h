@@ -59,6 +59,8 @@ private:
     mutable QImage image_;
     mutable QString path_;  // of a picture not read yet
     QSize size_;
+    Colour fill_ = 0;
+    mutable bool unfilled_ = false;  // an image of the fill colour, not made yet
     QRegion dirty_;
     Colour fore_ = 0x000000;
     double curX_ = 0;
