@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QScreen>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -363,5 +364,32 @@ TEST(TextBox, APasteOrAnInputMethodCommitKeepsThePartThatFits)
         QApplication::clipboard()->setText(QStringLiteral("x𠮷"));
         QTest::keyClick(b.edit(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(b.text.text(), QStringLiteral("あいうえおかきx")) << "a surrogate pair is never split";
+    }
+}
+
+// ---- What a refresh shows
+
+TEST(Refresh, TheScreenShowsEveryPixelACopyChangedAndNoStaleOne)
+{
+    tk::Window window{200, 120, 0x008000};
+    tk::Picture picture{window, 10, 10, 120, 80, 0xFFFFFF};
+    window.show();
+    (void)QTest::qWaitForWindowExposed(window.widget()->windowHandle());
+    Surface saved = fixture(120, 80, 0x336699);
+    tk::bitblt(picture.surface(), 0, 0, 120, 80, saved, 0, 0, Rop::Copy);
+    picture.refresh();
+    // A lift drawn over the picture, then the saved picture copied back over all of it: only the
+    // lifted pixels change, and the screen must show them restored.
+    Surface lift(20, 20, 0xFF00FF);
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{90, 50}, std::pair{40, 30}}) {
+        tk::bitblt(picture.surface(), x, y, 20, 20, lift, 0, 0, Rop::Copy);
+        picture.refresh();
+        tk::bitblt(picture.surface(), 0, 0, 120, 80, saved, 0, 0, Rop::Copy);
+        tk::bitblt(picture.surface(), 119 - x, 79 - y, 20, 20, lift, 0, 0, Rop::Copy);
+        picture.refresh();
+        const QImage shown = window.widget()->screen()->grabWindow(window.widget()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        for (int j = 0; j < 80; ++j)
+            for (int i = 0; i < 120; ++i)
+                ASSERT_EQ(tk::fromArgb(shown.pixel(10 + i, 10 + j)), picture.surface().pixel(i, j)) << i << "," << j;
     }
 }
