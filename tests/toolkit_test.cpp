@@ -393,3 +393,41 @@ TEST(Refresh, TheScreenShowsEveryPixelACopyChangedAndNoStaleOne)
                 ASSERT_EQ(tk::fromArgb(shown.pixel(10 + i, 10 + j)), picture.surface().pixel(i, j)) << i << "," << j;
     }
 }
+
+TEST(LabelPaint, ShowsItsCaptionInItsFontWhateverWasShownBefore)
+{
+    tk::Window window{300, 100, 0x008000};
+    tk::Label label{window, 10, 10, 200, 60};
+    label.setWordWrap(true);
+    label.setForeColor(0xFFFFFF);
+    label.setTransparent(true);
+    window.show();
+    (void)QTest::qWaitForWindowExposed(window.widget()->windowHandle());
+    auto shown = [&](const QString& caption, double size, bool bold) {
+        label.setCaption(caption);
+        label.setFontSize(size);
+        label.setBold(bold);
+        return label.widget()->grab().toImage();
+    };
+    const QString a = QStringLiteral("長打率１０割の強打者。チャンスにも滅法強い。");
+    const QString b = QStringLiteral("ピコピコピコ～？？？");
+    const QImage a12 = shown(a, 12, false);
+    const QImage b12 = shown(b, 12, false);
+    const QImage a16 = shown(a, 16, false);
+    const QImage a12bold = shown(a, 12, true);
+    EXPECT_NE(a12, b12);
+    EXPECT_NE(a12, a16);
+    EXPECT_NE(a12, a12bold);
+    EXPECT_EQ(shown(a, 12, false), a12);
+    EXPECT_EQ(shown(b, 12, false), b12);
+    // A fresh label with the same caption and font paints the same.
+    tk::Label fresh{window, 10, 10, 200, 60};
+    fresh.setWordWrap(true);
+    fresh.setForeColor(0xFFFFFF);
+    fresh.setTransparent(true);
+    fresh.setFontSize(16);
+    fresh.setCaption(a);
+    fresh.show();
+    label.hide();
+    EXPECT_EQ(fresh.widget()->grab().toImage(), a16);
+}

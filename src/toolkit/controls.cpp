@@ -9,11 +9,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStaticText>
 #include <QTimer>
 #include <QValidator>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace tk {
@@ -470,12 +472,46 @@ void Label::paint(QWidget* on) const
     QPainter p(on);
     if (!transparent_)
         p.fillRect(on->rect(), toQColor(back_));
-    p.setFont(gothic(points_, bold_, italic_));
+    const QFont font = gothic(points_, bold_, italic_);
+    p.setFont(font);
     p.setPen(toQColor(fore_));
-    int flags = Qt::AlignTop | (align_ == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-    if (wrap_)
-        flags |= Qt::TextWordWrap;
-    p.drawText(on->rect(), flags, caption_);
+    if (align_ == Align::Centre) {
+        p.drawText(on->rect(), Qt::AlignTop | Qt::AlignHCenter | (wrap_ ? Qt::TextWordWrap : 0), caption_);
+        return;
+    }
+    // Laid-out texts are kept: the pop-up shows the same few hundred texts again and again, and
+    // shaping Japanese text costs far more than drawing it.
+    struct Key {
+        QString caption;
+        double points;
+        int style;
+        int width;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const
+        {
+            return qHash(k.caption) ^ qHash(k.points) ^ (size_t(k.style) << 8) ^ (size_t(k.width) << 12);
+        }
+    };
+    static std::unordered_map<Key, QStaticText, KeyHash> laidOut;
+    const Key key{caption_, points_, (bold_ ? 1 : 0) | (italic_ ? 2 : 0), wrap_ ? on->width() : -1};
+    auto it = laidOut.find(key);
+    if (it == laidOut.end()) {
+        if (laidOut.size() > 1024)
+            laidOut.clear();
+        QStaticText text(caption_);
+        text.setTextFormat(Qt::PlainText);
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(wrap_ ? QTextOption::WordWrap : QTextOption::NoWrap);
+        text.setTextOption(option);
+        if (wrap_)
+            text.setTextWidth(on->width());
+        text.prepare(QTransform(), font);
+        it = laidOut.emplace(key, std::move(text)).first;
+    }
+    p.setClipRect(on->rect());
+    p.drawStaticText(QPointF(0, 0), it->second);
 }
 
 // ---- TextBox
