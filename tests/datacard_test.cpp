@@ -44,9 +44,9 @@ protected:
             const roster::Cell c = roster::portraitCell(n);
             tk::bitblt(s, 13, 13, 45, 45, f.Picture1.surface(), c.x, c.y, tk::Rop::Copy);
         }
-        Form1::printAt(s, colour::black, 16, 77, 24, caption);
+        tk::printAt(s, colour::black, 16, 77, 24, caption);
         for (size_t k = 1; k <= 13; ++k)
-            Form1::printAt(s, colour::blue, 8, textAt[k].x, textAt[k].y, texts[k]);
+            tk::printAt(s, colour::blue, 8, textAt[k].x, textAt[k].y, texts[k]);
         return s.image();
     }
 

@@ -250,8 +250,8 @@ TEST(Dice, TheOkShowsItsPressAndItsReleaseAnywhereOpensTheClosingScreen)
 
         // The cleared window with the two lines alone.
         tk::Surface want(792, 545, colour::green);
-        Form1::printAt(want, colour::white, 60, 110, 100, QStringLiteral("プ レ イ ボ ー ル"));
-        Form1::printAt(want, colour::white, 18, 155, 250, QStringLiteral("といきたいところですが、今回はここまでです。"));
+        tk::printAt(want, colour::white, 60, 110, 100, QStringLiteral("プ レ イ ボ ー ル"));
+        tk::printAt(want, colour::white, 18, 155, 250, QStringLiteral("といきたいところですが、今回はここまでです。"));
         EXPECT_TRUE(f.form.surface().image() == want.image());
         const QImage screen = s.d.screen();
         EXPECT_EQ(Driver::at(screen, 320 + 7, 450 + 5), f.Picture4.surface().pixel(7, okUpY + 5));

@@ -107,7 +107,7 @@ QImage lifted(Form1& f, int n)
 bool showsText(const Driver& d, tk::Colour field, tk::Colour ink, double size, int x, int y, const QString& text, int x2, int y2)
 {
     tk::Surface ref(792, 545, field);
-    Form1::printAt(ref, ink, size, x, y, text);
+    tk::printAt(ref, ink, size, x, y, text);
     for (int j = y; j <= y2; ++j)
         for (int i = x; i <= x2; ++i)
             if (d.pixel(i, j) != ref.pixel(i, j))
@@ -171,15 +171,15 @@ TEST(Draft, TheDraftScreenIsLaidOutAndTheUserPicksFirst)
 
     // The window: prompt, four panels with headers, round labels and place texts, nothing else.
     tk::Surface ref(792, 545, colour::green);
-    Form1::printAt(ref, colour::white, 18, 10, 10, QStringLiteral("指名順位が回ってきたら、獲得したい選手をクリックしてください。"));
+    tk::printAt(ref, colour::white, 18, 10, 10, QStringLiteral("指名順位が回ってきたら、獲得したい選手をクリックしてください。"));
     const char16_t* headers[4] = {u"Ｙ Ｏ Ｕ", u"Ｃ Ｐ １", u"Ｃ Ｐ ２", u"Ｃ Ｐ ３"};
     for (int t = 0; t < 4; ++t) {
         ref.box(5 + 200 * t, 312, 185 + 200 * t, 537, 0xC0FFFF);
-        Form1::printAt(ref, t == 0 ? 0x0000FF : 0xFF0000, 12, 15 + 200 * t, 322, QString::fromUtf16(headers[t]));
+        tk::printAt(ref, t == 0 ? 0x0000FF : 0xFF0000, 12, 15 + 200 * t, 322, QString::fromUtf16(headers[t]));
         for (int r = 1; r <= 11; ++r) {
             const int y = 350 + 17 * (r - 1);
-            Form1::printAt(ref, 0, 10, 15 + 200 * t, y, QStringLiteral("第") + QString::number(r) + QStringLiteral("位"));
-            Form1::printAt(ref, 0, 10, 70 + 200 * t, y,
+            tk::printAt(ref, 0, 10, 15 + 200 * t, y, QStringLiteral("第") + QString::number(r) + QStringLiteral("位"));
+            tk::printAt(ref, 0, 10, 70 + 200 * t, y,
                            QStringLiteral("指名順位") + QString::number(placeIn(r, f.firstpos[static_cast<size_t>(t)])));
         }
     }
@@ -302,7 +302,7 @@ TEST(Draft, EachRound1PositionPlaysToTheEndWithItsRunsOfComputerPicks)
 
         // The top line and the OK button of the finished draft; drawn again, nothing changes.
         tk::Surface top(792, 545, colour::green);
-        Form1::printAt(top, colour::white, 18, 10, 10, QStringLiteral("選手は以下のとおりとなりました。"));
+        tk::printAt(top, colour::white, 18, 10, 10, QStringLiteral("選手は以下のとおりとなりました。"));
         tk::bitblt(top, 350, 10, 116, 29, f.Picture4.surface(), 0, 53, tk::Rop::Copy);
         EXPECT_TRUE(f.form.surface().image().copy(0, 0, 792, 51) == top.image().copy(0, 0, 792, 51));
         const QImage screen = f.form.surface().image().copy();

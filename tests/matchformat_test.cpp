@@ -62,9 +62,9 @@ TEST(MatchFormat, TheQuestionFollowsTheNamingLinesAndTheScreenIsKept)
     Form1& f = d.f();
     toMatchFormat(d);
     tk::Surface expected(792, 545, colour::green);
-    Form1::printAt(expected, colour::white, 18, 10, 300, QStringLiteral("何試合制にしますか？"));
+    tk::printAt(expected, colour::white, 18, 10, 300, QStringLiteral("何試合制にしますか？"));
     for (int k = 0; k < 3; ++k)
-        Form1::printAt(expected, colour::white, 18, choices[k].x, 350, choiceText(k));
+        tk::printAt(expected, colour::white, 18, choices[k].x, 350, choiceText(k));
     const QRect below(0, 290, 792, 255);
     EXPECT_EQ(area(f.form.surface().image(), below), area(expected.image(), below));
     EXPECT_GT(d.count(10, 10, 780, 40, colour::white), 300) << "the naming prompt stays";
@@ -137,7 +137,7 @@ TEST(MatchFormat, AnyChoiceStandsAloneThenTheOkAnnouncesTheFirstPairingAndTheLea
         d.click(px, py);
         ASSERT_EQ(f.phase, Phase::FormatChosen) << k;
         tk::Surface chosen(792, 545, colour::green);
-        Form1::printAt(chosen, colour::white, 18, 50, 350, choiceText(k));
+        tk::printAt(chosen, colour::white, 18, 50, 350, choiceText(k));
         tk::bitblt(chosen, 350, 450, 116, 29, f.Picture4.surface(), 0, 53, tk::Rop::Copy);
         const QRect lower(0, 330, 792, 215);
         EXPECT_EQ(area(f.form.surface().image(), lower), area(chosen.image(), lower)) << k;
@@ -151,7 +151,7 @@ TEST(MatchFormat, AnyChoiceStandsAloneThenTheOkAnnouncesTheFirstPairingAndTheLea
         ASSERT_EQ(f.phase, Phase::LeagueTable) << k;
         tk::Surface announced(792, 545, colour::green);
         tk::bitblt(announced, 350, 450, 116, 29, f.Picture4.surface(), 0, 53, tk::Rop::Copy);
-        Form1::printAt(announced, colour::white, 18, 30, 250,
+        tk::printAt(announced, colour::white, 18, 30, 250,
                        QStringLiteral("それでは  ライオンズ  VS  ") + f.teamname[1] + QStringLiteral("  を開始します"));
         EXPECT_EQ(f.form.surface().image(), announced.image()) << k;
 
@@ -160,7 +160,7 @@ TEST(MatchFormat, AnyChoiceStandsAloneThenTheOkAnnouncesTheFirstPairingAndTheLea
         tk::Surface table(QImage(QStringLiteral(":/assets/league.png")));
         const int rowY[4] = {43, 81, 119, 153};
         for (int t = 0; t < 4; ++t)
-            Form1::printAt(table, t == 0 ? colour::red : colour::blue, 14, 3, rowY[t], f.teamname[t]);
+            tk::printAt(table, t == 0 ? colour::red : colour::blue, 14, 3, rowY[t], f.teamname[t]);
         EXPECT_EQ(f.Picture6.surface().image(), table.image()) << k;
         const QImage seen = d.screen();
         EXPECT_EQ(area(seen, QRect(45, 30, 701, 185)), table.image().convertToFormat(seen.format())) << k;

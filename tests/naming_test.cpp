@@ -150,12 +150,12 @@ TEST(Naming, TheNamingScreenShowsThePromptTheBoxTheOkAndTheComputerTeams)
         ASSERT_GE(listIndex(f.teamname[t]), 0) << t;
 
     tk::Surface expected(792, 545, colour::green);
-    Form1::printAt(expected, colour::white, 18, 10, 10, QStringLiteral("チーム名を決定してください（全角８文字、半角１６文字まで）。"));
-    Form1::printAt(expected, colour::white, 14, 50, 60, QStringLiteral("ＹＯＵ"));
+    tk::printAt(expected, colour::white, 18, 10, 10, QStringLiteral("チーム名を決定してください（全角８文字、半角１６文字まで）。"));
+    tk::printAt(expected, colour::white, 14, 50, 60, QStringLiteral("ＹＯＵ"));
     tk::bitblt(expected, 310, 60, 116, 29, f.Picture4.surface(), 0, 53, tk::Rop::Copy);
-    Form1::printAt(expected, colour::white, 14, 50, 100, QStringLiteral("ＣＰ１   ") + f.teamname[1]);
-    Form1::printAt(expected, colour::white, 14, 50, 140, QStringLiteral("ＣＰ２   ") + f.teamname[2]);
-    Form1::printAt(expected, colour::white, 14, 50, 180, QStringLiteral("ＣＰ３   ") + f.teamname[3]);
+    tk::printAt(expected, colour::white, 14, 50, 100, QStringLiteral("ＣＰ１   ") + f.teamname[1]);
+    tk::printAt(expected, colour::white, 14, 50, 140, QStringLiteral("ＣＰ２   ") + f.teamname[2]);
+    tk::printAt(expected, colour::white, 14, 50, 180, QStringLiteral("ＣＰ３   ") + f.teamname[3]);
     EXPECT_EQ(f.form.surface().image(), expected.image());
     // What the player sees: the box over the window's drawing at its new place.
     const QImage seen = d.screen();
@@ -289,7 +289,7 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
             EXPECT_FALSE(f.Text1.visible()) << what;
             // The user's line over the ＹＯＵ, and the OK erased.
             tk::Surface line(792, 40, colour::green);
-            Form1::printAt(line, colour::white, 14, 50, 5, QStringLiteral("ＹＯＵ   ") + c.name);
+            tk::printAt(line, colour::white, 14, 50, 5, QStringLiteral("ＹＯＵ   ") + c.name);
             tk::Surface shown(792, 40, colour::green);
             tk::bitblt(shown, 0, 0, 792, 40, f.form.surface(), 0, 55, tk::Rop::Copy);
             EXPECT_EQ(shown.image(), line.image()) << what;

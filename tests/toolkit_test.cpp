@@ -266,6 +266,15 @@ TEST(Routing, AClickIsAPressAndAReleaseOnTheSameControl)
     }
 }
 
+TEST(Routing, ADoubleClickIsTwoPressesAndTwoClicks)
+{
+    Scene s;
+    QTest::mouseDClick(s.handle(), Qt::LeftButton, {}, QPoint(20, 20));
+    const std::vector<std::string> want = {"picture press 10,10", "picture release 10,10", "picture click",
+                                           "picture press 10,10", "picture release 10,10", "picture click"};
+    EXPECT_EQ(s.withoutMoves(), want);
+}
+
 TEST(Routing, EventsOnAControlWithoutHandlersAreDropped)
 {
     Scene s;

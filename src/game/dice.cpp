@@ -109,8 +109,8 @@ void Form1::picture8MouseUp()
         Label2(i).hide();
     clearWindow();
     tk::Surface& s = form.surface();
-    printAt(s, colour::white, 60, 110, 100, QStringLiteral("プ レ イ ボ ー ル"));
-    printAt(s, colour::white, 18, 155, 250, QStringLiteral("といきたいところですが、今回はここまでです。"));
+    tk::printAt(s, colour::white, 60, 110, 100, QStringLiteral("プ レ イ ボ ー ル"));
+    tk::printAt(s, colour::white, 18, 155, 250, QStringLiteral("といきたいところですが、今回はここまでです。"));
     Picture8.move(320, 450);
     Picture8.show();
     form.refresh();

@@ -38,14 +38,14 @@ void Form1::simei()
 {
     clearWindow();
     tk::Surface& s = form.surface();
-    printAt(s, colour::white, 18, 10, 10, QStringLiteral("指名順位が回ってきたら、獲得したい選手をクリックしてください。"));
+    tk::printAt(s, colour::white, 18, 10, 10, QStringLiteral("指名順位が回ってきたら、獲得したい選手をクリックしてください。"));
     for (int t = 0; t < 4; ++t) {
         s.box(5 + panelLeft(t), 312, 185 + panelLeft(t), 537, colour::paleYellow);
-        printAt(s, teamColour(t), 12, 15 + panelLeft(t), 322, QString::fromUtf16(panelHeader[t]));
+        tk::printAt(s, teamColour(t), 12, 15 + panelLeft(t), 322, QString::fromUtf16(panelHeader[t]));
     }
     for (int r = 1; r <= 11; ++r)
         for (int t = 0; t < 4; ++t)
-            printAt(s, colour::black, 10, 15 + panelLeft(t), panelRow(r), QStringLiteral("第%1位").arg(r));
+            tk::printAt(s, colour::black, 10, 15 + panelLeft(t), panelRow(r), QStringLiteral("第%1位").arg(r));
 
     for (int t = 0; t < 4; ++t) {
         const int first = firstpos[static_cast<size_t>(t)] - 1;
@@ -54,7 +54,7 @@ void Form1::simei()
     }
     for (int r = 1; r <= 11; ++r)
         for (int t = 0; t < 4; ++t)
-            printAt(s, colour::black, 10, 70 + panelLeft(t), panelRow(r),
+            tk::printAt(s, colour::black, 10, 70 + panelLeft(t), panelRow(r),
                     QStringLiteral("指名順位") + QString::number(roundpos[roundCell(r, t)]));
     for (int t = 0; t < 4; ++t)
         for (const int16_t p : picksByRound[firstpos[static_cast<size_t>(t)] - 1])
@@ -63,12 +63,11 @@ void Form1::simei()
     form.refresh();
     Picture2.show();
     start();
+    pickno = 1;
     if (roundpos[0] == 1) {
-        pickno = 1;
         phase = Phase::UserPick;
     } else {
         phase = Phase::CpuPick;
-        pickno = 1;
         drahuto();
     }
 }
@@ -116,7 +115,7 @@ void Form1::panelentry(int t, int r, const QString& name)
     const int x = 70 + panelLeft(t);
     const int y = panelRow(r);
     form.surface().box(x, y, x + 100, y + 15, colour::paleYellow);
-    printAt(form.surface(), teamColour(t), 10, x, y, name);
+    tk::printAt(form.surface(), teamColour(t), 10, x, y, name);
     form.refresh();
 }
 
@@ -124,7 +123,7 @@ void Form1::draftend()
 {
     phase = Phase::DraftDone;
     form.surface().box(0, 0, 800, 50, colour::green);
-    printAt(form.surface(), colour::white, 18, 10, 10, QStringLiteral("選手は以下のとおりとなりました。"));
+    tk::printAt(form.surface(), colour::white, 18, 10, 10, QStringLiteral("選手は以下のとおりとなりました。"));
     drawOk(*okPoint(Phase::DraftDone), false);
     form.refresh();
 }

@@ -278,14 +278,6 @@ void Form1::drawOk(Point at, bool pressed)
     tk::bitblt(form.surface(), at.x, at.y, 116, 29, Picture4.surface(), 0, pressed ? 82 : 53, tk::Rop::Copy);
 }
 
-void Form1::printAt(tk::Surface& s, tk::Colour c, double size, double x, double y, const QString& text)
-{
-    s.setForeColor(c);
-    s.setPos(x, y);
-    s.setFontSize(size);
-    s.print(text);
-}
-
 void Form1::clearWindow() { form.setBackColor(colour::green); }
 
 int Form1::drawOneTo(int n)

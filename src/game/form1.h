@@ -124,8 +124,6 @@ public:
     static std::optional<Point> okPoint(Phase p);
     static bool insideOk(Phase p, double x, double y);
     void drawOk(Point at, bool pressed);
-    // Text on a surface: colour, top-left position and size, then one line.
-    static void printAt(tk::Surface& s, tk::Colour c, double size, double x, double y, const QString& text);
     void clearWindow();
     void drawCards();
 

@@ -33,7 +33,7 @@ void Form1::leagueTableRelease()
 {
     clearWindow();
     drawOk(*okPoint(Phase::BattingOrder), false);
-    printAt(form.surface(), colour::white, 18, 10, 10,
+    tk::printAt(form.surface(), colour::white, 18, 10, 10,
             QStringLiteral("打順を決めてください（打順を交代したい２人をクリック）。"));
     // The label loops count in idx: it is left at 22, which names no label, so the first hover
     // blanks the card.
@@ -126,7 +126,7 @@ void Form1::battingOrderRelease()
 {
     onedajun();
     clearWindow();
-    printAt(form.surface(), colour::white, 18, 10, 10, QStringLiteral("先発投手を決定してください。"));
+    tk::printAt(form.surface(), colour::white, 18, 10, 10, QStringLiteral("先発投手を決定してください。"));
     namesToNormal();
     form.refresh();
     sel = 0;

@@ -13,10 +13,10 @@ void Form1::formLoad()
 {
     form.centreOnScreen();
     tk::Surface& s = form.surface();
-    printAt(s, colour::white, 18, 10, 10, QStringLiteral("選手を指名する順番を決定しますのでクジを引いてください。"));
+    tk::printAt(s, colour::white, 18, 10, 10, QStringLiteral("選手を指名する順番を決定しますのでクジを引いてください。"));
     drawCards();
     for (int k = 0; k < 4; ++k)
-        printAt(s, colour::blue, 48, 310, cardRow(k), QStringLiteral("く      じ"));
+        tk::printAt(s, colour::blue, 48, 310, cardRow(k), QStringLiteral("く      じ"));
     form.refresh();
 
     // The hidden order: each value drawn again until it differs from those before it.
@@ -44,7 +44,7 @@ void Form1::lotteryPress(double x, double y)
         if (x >= 180 && x <= 632 && y >= cardTop[k] && y <= cardTop[k] + 76) {
             phase = Phase::LotteryResult;
             clearWindow();
-            printAt(form.surface(), colour::yellow, 48, 20, cardRow(k), QStringLiteral("ＹＯＵ"));
+            tk::printAt(form.surface(), colour::yellow, 48, 20, cardRow(k), QStringLiteral("ＹＯＵ"));
             kekka();
             firstpos[0] = lotno[k];
             lottaken[k + 1] = 1;
@@ -57,10 +57,10 @@ void Form1::lotteryPress(double x, double y)
 void Form1::kekka()
 {
     tk::Surface& s = form.surface();
-    printAt(s, colour::white, 18, 10, 10, QStringLiteral("下のとおり指名順位が決まりました。"));
+    tk::printAt(s, colour::white, 18, 10, 10, QStringLiteral("下のとおり指名順位が決まりました。"));
     drawCards();
     for (int k = 0; k < 4; ++k)
-        printAt(s, colour::red, 48, 310, cardRow(k), QString::number(lotno[k]) + QStringLiteral("      番"));
+        tk::printAt(s, colour::red, 48, 310, cardRow(k), QString::number(lotno[k]) + QStringLiteral("      番"));
     form.refresh();
     drawOk(*okPoint(Phase::LotteryResult), false);
     form.refresh();
@@ -73,7 +73,7 @@ void Form1::pckuji()
         do {
             idx = static_cast<int16_t>(drawOneTo(4));
         } while (lottaken[idx] != 0);
-        printAt(form.surface(), colour::white, 48, 20, cardRow(idx - 1), QStringLiteral("ＣＰ") + digits.mid(t, 1));
+        tk::printAt(form.surface(), colour::white, 48, 20, cardRow(idx - 1), QStringLiteral("ＣＰ") + digits.mid(t, 1));
         firstpos[t] = lotno[idx - 1];
         lottaken[idx] = 1;
     }

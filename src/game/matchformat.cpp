@@ -30,9 +30,9 @@ constexpr int copyHeight = 393;
 void Form1::formatask()
 {
     tk::Surface& s = form.surface();
-    printAt(s, colour::white, 18, 10, 300, QStringLiteral("何試合制にしますか？"));
+    tk::printAt(s, colour::white, 18, 10, 300, QStringLiteral("何試合制にしますか？"));
     for (int k = 0; k < 3; ++k)
-        printAt(s, colour::white, 18, choices[k].x, choiceY, choiceText(k));
+        tk::printAt(s, colour::white, 18, choices[k].x, choiceY, choiceText(k));
     form.refresh();
     phase = Phase::MatchFormat;
     tk::bitblt(Picture5.surface(), 0, 0, copyWidth, copyHeight, s, 0, 0, tk::Rop::Copy);
@@ -43,7 +43,7 @@ void Form1::formatMove(double x, double y)
     // Drawn off-screen and brought over in one copy, so the window never shows a half-drawn line.
     const int under = zoneAt(x, y);
     for (int k = 0; k < 3; ++k)
-        printAt(Picture5.surface(), k == under ? colour::yellow : colour::white, 18, choices[k].x, choiceY, choiceText(k));
+        tk::printAt(Picture5.surface(), k == under ? colour::yellow : colour::white, 18, choices[k].x, choiceY, choiceText(k));
     tk::bitblt(form.surface(), 0, 0, copyWidth, copyHeight, Picture5.surface(), 0, 0, tk::Rop::Copy);
     form.refresh();
 }
@@ -54,7 +54,7 @@ void Form1::formatPress(double x, double y)
     if (chosen < 0)
         return;
     form.surface().box(50, 350, 445, 375, colour::green);
-    printAt(form.surface(), colour::white, 18, 50, 350, choiceText(chosen));
+    tk::printAt(form.surface(), colour::white, 18, 50, 350, choiceText(chosen));
     drawOk(*okPoint(Phase::FormatChosen), false);
     form.refresh();
     phase = Phase::FormatChosen;
@@ -64,13 +64,13 @@ void Form1::formatChosenRelease()
 {
     clearWindow();
     drawOk(*okPoint(Phase::LeagueTable), false);
-    printAt(form.surface(), colour::white, 18, 30, 250,
+    tk::printAt(form.surface(), colour::white, 18, 30, 250,
             QStringLiteral("それでは  ") + teamname[0] + QStringLiteral("  VS  ") + teamname[1] + QStringLiteral("  を開始します"));
     form.refresh();
     Picture6.move(45, 30);
     static constexpr int rowY[4] = {43, 81, 119, 153};
     for (int t = 0; t < 4; ++t)
-        printAt(Picture6.surface(), t == 0 ? colour::red : colour::blue, 14, 3, rowY[t], teamname[t]);
+        tk::printAt(Picture6.surface(), t == 0 ? colour::red : colour::blue, 14, 3, rowY[t], teamname[t]);
     Picture6.refresh();
     phase = Phase::LeagueTable;
 }

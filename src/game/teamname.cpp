@@ -40,14 +40,14 @@ void Form1::team()
     }
 
     tk::Surface& s = form.surface();
-    printAt(s, colour::white, 18, 10, 10, QStringLiteral("チーム名を決定してください（全角８文字、半角１６文字まで）。"));
-    printAt(s, colour::white, 14, userLine.x, userLine.y, QStringLiteral("ＹＯＵ"));
+    tk::printAt(s, colour::white, 18, 10, 10, QStringLiteral("チーム名を決定してください（全角８文字、半角１６文字まで）。"));
+    tk::printAt(s, colour::white, 14, userLine.x, userLine.y, QStringLiteral("ＹＯＵ"));
     Text1.move(110, 60);
     Text1.setFocus();
     drawOk(*okPoint(Phase::TeamName), false);
     static const QString digits = QStringLiteral("０１２３");
     for (int t = 1; t <= 3; ++t)
-        printAt(s, colour::white, 14, 50, 60 + 40 * t, QStringLiteral("ＣＰ") + digits.mid(t, 1) + QStringLiteral("   ") + teamname[t]);
+        tk::printAt(s, colour::white, 14, 50, 60 + 40 * t, QStringLiteral("ＣＰ") + digits.mid(t, 1) + QStringLiteral("   ") + teamname[t]);
     form.refresh();
 }
 
@@ -71,7 +71,7 @@ void Form1::teamNameRelease()
     }
 
     Text1.hide();
-    printAt(form.surface(), colour::white, 14, userLine.x, userLine.y, QStringLiteral("ＹＯＵ   ") + name);
+    tk::printAt(form.surface(), colour::white, 14, userLine.x, userLine.y, QStringLiteral("ＹＯＵ   ") + name);
     const Point ok = *okPoint(Phase::TeamName);
     form.surface().box(ok.x, ok.y, ok.x + 116, ok.y + 29, colour::green);
     formatask();

@@ -52,17 +52,10 @@ void syoukaini(const tk::Label& caption, tk::Picture& card, const tk::Picture& s
         syoukaisan(caption, card, sheet, carddata);
 
     // No match leaves the last player's texts beside the caption.
-    tk::Surface& s = card.surface();
-    s.setForeColor(black);
-    s.setPos(77, 24);
-    s.setFontSize(16);
-    s.print(caption.caption());
-    s.setForeColor(blue);
-    s.setFontSize(8);
+    tk::printAt(card.surface(), black, 16, 77, 24, caption.caption());
     for (int k = 1; k <= 13; ++k) {
         const Cell at = places[static_cast<size_t>(k)];
-        s.setPos(at.x, at.y);
-        s.print(carddata[static_cast<size_t>(k)]);
+        tk::printAt(card.surface(), blue, 8, at.x, at.y, carddata[static_cast<size_t>(k)]);
     }
     card.refresh();
 }

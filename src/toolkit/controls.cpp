@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -68,17 +69,17 @@ protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         Base::mousePressEvent(e);
-        e->accept();
-        pressed_ = true;
-        call(owner_->onPress, e);
+        pressed(e);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
-        // A second press in quick succession is a press like any other.
-        Base::mouseDoubleClickEvent(e);
-        e->accept();
-        pressed_ = true;
-        call(owner_->onPress, e);
+        // A second press in quick succession is one press like any other. The text box still
+        // selects the word; a plain widget would hand the event to mousePressEvent a second time.
+        if constexpr (std::is_same_v<Base, QLineEdit>)
+            Base::mouseDoubleClickEvent(e);
+        else
+            Base::mousePressEvent(e);
+        pressed(e);
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
@@ -103,6 +104,12 @@ protected:
     void wheelEvent(QWheelEvent* e) override { e->accept(); }
 
 private:
+    void pressed(QMouseEvent* e)
+    {
+        e->accept();
+        pressed_ = true;
+        call(owner_->onPress, e);
+    }
     void call(const MouseHandler& h, QMouseEvent* e)
     {
         if (h) {
@@ -309,16 +316,20 @@ int Control::height() const { return widget_ ? widget_->height() : 0; }
 Picture::Picture(Control& parent, int left, int top, int width, int height, Colour back)
     : surface_(width, height, back)
 {
-    attach(new SurfaceWidget(this, parent.widget(), &surface_));
-    widget_->setGeometry(left, top, width, height);
-    widget_->raise();
+    place(parent, QRect(left, top, width, height));
 }
 
 Picture::Picture(Control& parent, int left, int top, int width, int height, const QString& path)
     : surface_(path)
 {
+    place(parent, QRect(left, top, width, height));
+}
+
+void Picture::place(Control& parent, const QRect& at)
+{
     attach(new SurfaceWidget(this, parent.widget(), &surface_));
-    widget_->setGeometry(left, top, width, height);
+    widget_->setGeometry(at);
+    // Picture boxes lie over the labels and images of their parent.
     widget_->raise();
 }
 
@@ -361,9 +372,6 @@ void Window::setIcon(const QImage& icon)
     if (widget_)
         widget_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
-
-int Window::outerWidth() const { return widget_ ? widget_->frameGeometry().width() : 0; }
-int Window::outerHeight() const { return widget_ ? widget_->frameGeometry().height() : 0; }
 
 void Window::centreOnScreen()
 {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QImage;
+class QRect;
 class QWidget;
 
 namespace tk {
@@ -63,6 +64,7 @@ public:
     void refresh();
 
 private:
+    void place(Control& parent, const QRect& at);
     Surface surface_;
 };
 
@@ -79,8 +81,6 @@ public:
 
     void setCaption(const QString& caption);
     void setIcon(const QImage& icon);
-    int outerWidth() const;
-    int outerHeight() const;
     // Places the window so that its outer frame stands in the middle of the whole screen. Under a
     // window manager the frame is known only once the window is mapped: it is placed again then.
     void centreOnScreen();

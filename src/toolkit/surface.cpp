@@ -105,6 +105,14 @@ void Surface::print(const QString& text)
     markDirty(ink.united(line).adjusted(-2, -2, 2, 2));
 }
 
+void printAt(Surface& s, Colour c, double size, double x, double y, const QString& text)
+{
+    s.setForeColor(c);
+    s.setPos(x, y);
+    s.setFontSize(size);
+    s.print(text);
+}
+
 QRegion Surface::takeDirty()
 {
     QRegion r;

@@ -51,9 +51,9 @@ public:
     // The area changed since the last call; the owning control repaints it.
     QRegion takeDirty();
     bool dirty() const { return !dirty_.isEmpty(); }
-    void markDirty(const QRect& r);
 
 private:
+    void markDirty(const QRect& r);
     friend void bitblt(Surface&, int, int, int, int, const Surface&, int, int, Rop);
     QImage& img() const;
     mutable QImage image_;
@@ -67,6 +67,9 @@ private:
     double curY_ = 0;
     double fontPoints_ = 9;
 };
+
+// A line of text: colour, top-left position and size set, then the line printed.
+void printAt(Surface& s, Colour c, double size, double x, double y, const QString& text);
 
 // Copies w x h pixels from src (sx, sy) to dst (x, y) with the given operation. Pixels that fall
 // outside either image are skipped.
