@@ -3,6 +3,8 @@
 
 #include "roster/roster.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -42,6 +44,18 @@ std::array<QString, 22> captions(Form1& f)
     return c;
 }
 
+// The size a name label takes for its caption: the gothic face, bold, at a size in points.
+QSize fitted(const QString& caption, double points)
+{
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(static_cast<int>(points * 96 / 72 + 0.5));
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    return {fm.horizontalAdvance(caption), fm.height()};
+}
+
+QSize sizeOf(const tk::Control& c) { return {c.width(), c.height()}; }
+
 }  // namespace
 
 TEST(Lineup, TheScreenBuildShowsBothLineupsAndSavesTheBlankCard)
@@ -79,6 +93,46 @@ TEST(Lineup, TheScreenBuildShowsBothLineupsAndSavesTheBlankCard)
     EXPECT_EQ(f.Picture5.surface().image().copy(0, 0, 240, 300), templ);
     EXPECT_EQ(f.idx, 22);
     EXPECT_EQ(f.sel, 0);
+}
+
+// A name label is as large as its caption, and that is where the pointer finds it.
+TEST(Lineup, NameLabelsSizeThemselvesToTheirCaptions)
+{
+    Driver d;
+    Form1& f = d.f();
+    openLineup(d);
+    for (int k = 0; k < 22; ++k) {
+        const tk::Label& l = f.Label2(k);
+        EXPECT_EQ(sizeOf(l), fitted(l.caption(), 12)) << l.caption().toStdString();
+    }
+    // The header labels keep their design size.
+    EXPECT_EQ(sizeOf(f.Label2(22)), QSize(57, 17));
+
+    // サエ is short: at size 12 it is 32 pixels wide, at 16 it grows but stays inside the 55 x 16
+    // design box, whose rest belongs to the window.
+    const int short_ = 9;
+    tk::Label& l = f.Label2(short_);
+    ASSERT_EQ(l.caption(), QStringLiteral("サエ"));
+    const QPoint at(l.left(), l.top());
+    d.move(at.x() + 5, at.y() + 5);
+    expectState(l, colour::yellow, 16, "hovered");
+    EXPECT_EQ(sizeOf(l), fitted(l.caption(), 16));
+    ASSERT_LT(l.width() + 3, 55);
+    d.move(at.x() + l.width() + 2, at.y() + 5);
+    expectState(l, colour::white, 12, "just right of the grown name");
+    EXPECT_EQ(f.idx, 100);
+    EXPECT_EQ(sizeOf(l), fitted(l.caption(), 12));
+    d.move(at.x() + l.width() + 2, at.y() + 5);
+    expectState(l, colour::white, 12, "just right of the name");
+    EXPECT_EQ(f.idx, 100);
+
+    // 金子良典 is wider than the design box: its far end is still the label.
+    tk::Label& wide = f.Label2(0);
+    ASSERT_EQ(wide.caption(), QStringLiteral("金子良典"));
+    ASSERT_GT(wide.width(), 56);
+    d.move(wide.left() + wide.width() - 2, wide.top() + 5);
+    expectState(wide, colour::yellow, 16, "hovered at its far end");
+    EXPECT_EQ(f.idx, 0);
 }
 
 TEST(Lineup, LeavingANameForTheWindowOrAHeaderUnhighlightsAndBlanks)

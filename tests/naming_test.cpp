@@ -2,6 +2,7 @@
 #include "support/driver.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -338,4 +339,67 @@ TEST(Naming, TheNameBoxTakesSixteenHalfWidthUnits)
     toTeamName(d);
     typeInto(f.Text1.widget(), QStringLiteral("abcdefghijklmnopq"));
     EXPECT_EQ(f.Text1.text(), QStringLiteral("abcdefghijklmnop"));
+}
+
+// The keyboard serves the name box alone, and only from the moment the naming screen gives it
+// the focus until the name is accepted. Every kind of key a player might press on the way.
+TEST(Naming, KeysReachTheNameBoxOnlyWhileTheNamingScreenAsksForThem)
+{
+    Driver d;
+    Form1& f = d.f();
+    QApplication::clipboard()->setText(QStringLiteral("Pa"));
+    const auto pressEveryKind = [&] {
+        d.keys(QStringLiteral("xyz"));
+        d.commit(QStringLiteral("漢字"));
+        d.key(Qt::Key_V, Qt::ControlModifier);
+        d.key(Qt::Key_Tab);
+        d.keys(QStringLiteral("q"));
+    };
+    pressEveryKind();  // the lottery
+    d.playToDraft();
+    ASSERT_EQ(f.phase, Phase::UserPick);
+    pressEveryKind();  // the board
+    d.move(8 + 24 + 10, 40 + 15 + 10);
+    ASSERT_TRUE(f.Picture3.visible());
+    pressEveryKind();  // the board with the pop-up
+    d.playDraft();
+    ASSERT_EQ(f.phase, Phase::DraftDone);
+    pressEveryKind();
+    d.click(700, 520);
+    ASSERT_EQ(f.phase, Phase::TeamName);
+    EXPECT_EQ(f.Text1.text(), QString()) << "no key pressed before the naming screen is in the box";
+    EXPECT_TRUE(f.Text1.hasFocus());
+
+    // Typed, committed and pasted text lands; Tab leaves the box where it is.
+    d.keys(QStringLiteral("Ti"));
+    d.commit(QStringLiteral("ガー"));
+    d.key(Qt::Key_V, Qt::ControlModifier);
+    d.key(Qt::Key_Tab);
+    d.keys(QStringLiteral("s"));
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("TiガーPas"));
+    {
+        MessageWatch watch;
+        d.click(700, 520);
+        EXPECT_TRUE(watch.seen.empty());
+    }
+    ASSERT_EQ(f.phase, Phase::MatchFormat);
+    EXPECT_EQ(f.teamname[0], QStringLiteral("TiガーPas"));
+
+    // After the name is taken, keys change nothing on any screen that follows.
+    const auto keysChangeNothing = [&](const char* where) {
+        const QImage before = d.screen();
+        pressEveryKind();
+        EXPECT_EQ(d.screen(), before) << where;
+        EXPECT_EQ(f.Text1.text(), QStringLiteral("TiガーPas")) << where;
+        EXPECT_FALSE(f.Text1.hasFocus()) << where;
+    };
+    keysChangeNothing("the match format");
+    d.click(80, 362);
+    d.click(400, 460);
+    ASSERT_EQ(f.phase, Phase::LeagueTable);
+    keysChangeNothing("the league table");
+    d.click(400, 460);
+    ASSERT_EQ(f.phase, Phase::BattingOrder);
+    keysChangeNothing("the line-up");
+    EXPECT_EQ(f.teamname[0], QStringLiteral("TiガーPas"));
 }

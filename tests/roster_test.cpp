@@ -363,6 +363,16 @@ TEST(RosterProfile, OtherEntriesNamedOnlyWhereMeant)
                 if (other.playerno != e.playerno && text.contains(other.playername))
                     found.emplace_back(e.playerno, other.playerno);
     EXPECT_EQ(found, (std::vector<Mention>{{22, 33}, {38, 37}, {40, 39}}));
+
+    // Entries 9, 10 and 11 share a surname read たちばな, written three ways: a text using any
+    // form of it points at the other two.
+    std::vector<std::pair<int, QString>> surnames;
+    for (const Entry& e : table)
+        for (QStringView text : {e.profbat, e.profpitch, e.profcatch})
+            for (QStringView form : {u"多知花", u"橘", u"立花", u"たちばな", u"タチバナ"})
+                if (text.contains(form))
+                    surnames.emplace_back(e.playerno, form.toString());
+    EXPECT_TRUE(surnames.empty()) << surnames.front().first;
 }
 
 bool closing(QChar c) { return c == u'。' || c == u'！' || c == u'？'; }

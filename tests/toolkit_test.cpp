@@ -440,3 +440,35 @@ TEST(LabelPaint, ShowsItsCaptionInItsFontWhateverWasShownBefore)
     label.hide();
     EXPECT_EQ(fresh.widget()->grab().toImage(), a16);
 }
+
+// A self-sizing label takes the size of its caption, also when the caption came while it was hidden.
+TEST(LabelSize, FitsItsCaptionWhenShownAndWhenChangedWhileShown)
+{
+    tk::Window window{300, 100, 0x008000};
+    window.show();
+    (void)QTest::qWaitForWindowExposed(window.widget()->windowHandle());
+    const QString caption = QStringLiteral("多知花秀人");
+    const QFontMetrics fm(tk::gothic(16, true));
+    const QSize big(fm.horizontalAdvance(caption), fm.height());
+    const QFontMetrics small(tk::gothic(12, true));
+
+    tk::Label hidden{window, 10, 10, 55, 16};
+    hidden.setBold(true);
+    hidden.setAutoSize(true);
+    hidden.hide();
+    hidden.setFontSize(16);
+    hidden.setCaption(caption);
+    hidden.show();
+    EXPECT_EQ(QSize(hidden.width(), hidden.height()), big) << "measured when shown";
+
+    tk::Label shown{window, 10, 40, 55, 16};
+    shown.show();
+    shown.setBold(true);
+    shown.setAutoSize(true);
+    shown.setFontSize(12);
+    shown.setCaption(caption);
+    EXPECT_EQ(QSize(shown.width(), shown.height()), QSize(small.horizontalAdvance(caption), small.height()));
+    shown.setFontSize(16);
+    EXPECT_EQ(QSize(shown.width(), shown.height()), big) << "measured again when the size changed";
+    EXPECT_EQ(QPoint(shown.left(), shown.top()), QPoint(10, 40)) << "the top-left corner stays";
+}

@@ -46,9 +46,14 @@ steps=(lottery result draft draftdone naming format chosen league battingorder p
 advance() {
     case $1 in
     lottery) ;;
-    result) click 400 130 ;;
+    result)
+        # Keys pressed before the naming screen must not end up in its name box.
+        xdotool type --delay 10 "abc"
+        click 400 130
+        ;;
     draft) click 450 20 ;;
     draftdone)
+        xdotool type --delay 10 "XYZ"
         # Every free cell is the user's to take when the turn comes; taken cells ignore the press.
         local moves=()
         for n in $(seq 1 44); do
@@ -61,6 +66,9 @@ advance() {
         ;;
     naming) click 700 520 ;;
     format)
+        # The box is still empty: the first press of the OK is refused with a message.
+        click 320 75
+        "${xwin[@]}" message
         xdotool type --delay 20 "Tigers"
         click 700 520
         ;;

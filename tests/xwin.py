@@ -107,6 +107,37 @@ def main():
         if px(320 + 58, 450 + 14) == (0, 128, 0):
             raise SystemExit("no OK button at (320,450)")
         print("closing screen shown")
+    elif cmd == "message":
+        # A message box of the game: a second, smaller window with the program's caption. Answered
+        # with the Enter key, as a player would.
+        main_id = w.id
+        end = time.time() + 20
+        box = None
+        while box is None and time.time() < end:
+            for c in walk(d.screen().root):
+                try:
+                    if c.id != main_id and c.get_wm_name() == "Quillaby" and c.get_attributes().map_state == X.IsViewable:
+                        box = c
+                except Exception:
+                    pass
+            time.sleep(0.05)
+        if box is None:
+            raise SystemExit("no message box")
+        geo = box.get_geometry()
+        if geo.width >= 792 or geo.height >= 545:
+            raise SystemExit(f"the message box is {geo.width}x{geo.height}")
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        end = time.time() + 20
+        while time.time() < end:
+            try:
+                if box.get_attributes().map_state != X.IsViewable:
+                    break
+            except Exception:
+                break
+            time.sleep(0.05)
+        else:
+            raise SystemExit("the message box stayed open")
+        print("message box shown and answered")
     else:
         raise SystemExit(f"unknown command {cmd}")
 

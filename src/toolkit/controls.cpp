@@ -267,6 +267,13 @@ public:
     LineWidget(Control* owner, QWidget* parent) : Taker<QLineEdit>(owner, parent) {}
 
 protected:
+    void hideEvent(QHideEvent* e) override
+    {
+        // Qt leaves the focus on a hidden widget when no other takes it; a hidden box takes no key.
+        clearFocus();
+        setFocusPolicy(Qt::NoFocus);
+        Taker<QLineEdit>::hideEvent(e);
+    }
     void contextMenuEvent(QContextMenuEvent* e) override
     {
         // The usual edit menu, without a nested event loop.
@@ -539,7 +546,9 @@ TextBox::TextBox(Control& parent, int left, int top, int width, int height, doub
     edit->setGeometry(left, top, width, height);
     edit->setFont(gothic(fontPoints));
     edit->setValidator(new UnitLimit(maxUnits, edit));
-    edit->setFocusPolicy(Qt::StrongFocus);
+    // The box takes no key until it is asked for them: being the only control that could, it would
+    // otherwise have the keyboard from the start, wherever it stands.
+    edit->setFocusPolicy(Qt::NoFocus);
     edit->raise();
 }
 
@@ -554,6 +563,7 @@ void TextBox::setText(const QString& text)
 void TextBox::setFocus()
 {
     if (widget_) {
+        widget_->setFocusPolicy(Qt::StrongFocus);
         widget_->activateWindow();
         widget_->setFocus(Qt::OtherFocusReason);
     }

@@ -4,6 +4,8 @@
 #include "toolkit/colour.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <cmath>
 
@@ -68,6 +70,47 @@ void Driver::clickOn(const tk::Control& c, double x, double y, Qt::MouseButton b
 {
     const QPoint p = toWindow(c, x, y);
     click(p.x(), p.y(), b);
+}
+
+void Driver::keys(const QString& latin1)
+{
+    for (const QChar c : latin1)
+        QTest::keyClick(window(), c.toLatin1());
+}
+
+void Driver::key(Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(window(), k, m); }
+
+void Driver::commit(const QString& text)
+{
+    QObject* focus = QGuiApplication::focusObject();
+    if (!focus)
+        return;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(focus, &query);
+    if (!query.value(Qt::ImEnabled).toBool())
+        return;
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(focus, &event);
+}
+
+void Driver::playToDraft()
+{
+    click(400, 140);
+    click(450, 20);
+}
+
+void Driver::playDraft()
+{
+    Form1& f = *form_;
+    while (f.phase == Phase::UserPick) {
+        int n = 1;
+        while (f.taken[static_cast<size_t>(n)] == 1)
+            ++n;
+        const Point at = Form1::poolcell(n);
+        move(8 + at.x + 20, 40 + at.y + 20);
+        click(8 + at.x + 22, 40 + at.y + 22);
+    }
 }
 
 QImage Driver::screen() const { return form_->form.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <QtTest/QTest>
 #include <memory>
+#include <ostream>
 
 class Driver {
 public:
@@ -29,6 +30,17 @@ public:
     void moveOn(const tk::Control& c, double x, double y);
     void clickOn(const tk::Control& c, double x, double y, Qt::MouseButton b = Qt::LeftButton);
 
+    // Keys as the keyboard sends them to the window: to whatever has the focus, if anything.
+    void keys(const QString& latin1);
+    void key(Qt::Key k, Qt::KeyboardModifiers m = {});
+    // A text committed by an input method, which goes to the focus if it takes input methods.
+    void commit(const QString& text);
+
+    // Plays the lottery's first card and its OK.
+    void playToDraft();
+    // Every turn of the user takes the first free entry, hovered first, until the draft is over.
+    void playDraft();
+
     // A pixel of the window's own image, 0xBBGGRR.
     tk::Colour pixel(int x, int y) const { return form_->form.surface().pixel(x, y); }
     // The window as the player sees it, controls included.
@@ -46,6 +58,9 @@ private:
     QPoint toWindow(const tk::Control& c, double x, double y) const;
     std::unique_ptr<Form1> form_;
 };
+
+// Failures show strings as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Types text into a widget one character (code point) at a time, as key events with that text.
 void typeInto(QWidget* w, const QString& text);
