@@ -8,7 +8,7 @@
 namespace {
 
 // Top-left of card text k, just right of its template label's colon.
-constexpr roster::Cell textAt[14] = {{0, 0},    {77, 89},   {77, 106},  {77, 122},  {77, 139},
+constexpr tk::Point textAt[14] = {{0, 0},    {77, 89},   {77, 106},  {77, 122},  {77, 139},
                                      {181, 89}, {181, 106}, {181, 122}, {77, 191},  {77, 209},
                                      {97, 227}, {77, 245},  {77, 263},  {77, 281}};
 
@@ -41,12 +41,12 @@ protected:
     {
         tk::Surface s(blank);
         if (n > 0) {
-            const roster::Cell c = roster::portraitCell(n);
+            const tk::Point c = roster::portraitCell(n);
             tk::bitblt(s, 13, 13, 45, 45, f.Picture1.surface(), c.x, c.y, tk::Rop::Copy);
         }
-        tk::printAt(s, colour::black, 16, 77, 24, caption);
+        tk::printAt(s, palette::black, 16, 77, 24, caption);
         for (size_t k = 1; k <= 13; ++k)
-            tk::printAt(s, colour::blue, 8, textAt[k].x, textAt[k].y, texts[k]);
+            tk::printAt(s, palette::blue, 8, textAt[k].x, textAt[k].y, texts[k]);
         return s.image();
     }
 
@@ -66,7 +66,7 @@ protected:
         int n = 0;
         for (int y = textAt[k].y; y <= textAt[k].y + 10; ++y)
             for (int x = textAt[k].x; x < 240; ++x)
-                n += f.Picture9.surface().pixel(x, y) == colour::blue;
+                n += f.Picture9.surface().pixel(x, y) == palette::blue;
         return n;
     }
 

@@ -85,7 +85,7 @@ struct DiceScreen {
         }
         f.Picture9.show();
         f.phase = Phase::StartingPitcher;
-        f.diceSetup();
+        game::diceSetup(f);
     }
 
     ::testing::AssertionResult board(int step) const
@@ -249,13 +249,13 @@ TEST(Dice, TheOkShowsItsPressAndItsReleaseAnywhereOpensTheClosingScreen)
             EXPECT_FALSE(f.Label2(i).visible()) << i;
 
         // The cleared window with the two lines alone.
-        tk::Surface want(792, 545, colour::green);
-        tk::printAt(want, colour::white, 60, 110, 100, QStringLiteral("プ レ イ ボ ー ル"));
-        tk::printAt(want, colour::white, 18, 155, 250, QStringLiteral("といきたいところですが、今回はここまでです。"));
+        tk::Surface want(792, 545, palette::green);
+        tk::printAt(want, palette::white, 60, 110, 100, QStringLiteral("プ レ イ ボ ー ル"));
+        tk::printAt(want, palette::white, 18, 155, 250, QStringLiteral("といきたいところですが、今回はここまでです。"));
         EXPECT_TRUE(f.form.surface().image() == want.image());
         const QImage screen = s.d.screen();
         EXPECT_EQ(Driver::at(screen, 320 + 7, 450 + 5), f.Picture4.surface().pixel(7, okUpY + 5));
-        EXPECT_EQ(Driver::at(screen, 472 + 220, 312 + 160), colour::green) << "the board is gone";
+        EXPECT_EQ(Driver::at(screen, 472 + 220, 312 + 160), palette::green) << "the board is gone";
     }
 }
 

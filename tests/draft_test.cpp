@@ -27,15 +27,15 @@ void paintFixtures(Form1& f)
 {
     tk::Surface& sheet = f.Picture1.surface();
     for (int n = 1; n <= 44; ++n) {
-        const roster::Cell cell = roster::portraitCell(n);
+        const tk::Point cell = roster::portraitCell(n);
         for (int y = 0; y < 45; ++y)
             for (int x = 0; x < 45; ++x)
                 sheet.setPixel(cell.x + x, cell.y + y, portraitPixel(n, x, y));
     }
     for (int y = 0; y < 45; ++y)
         for (int x = 0; x < 45; ++x) {
-            sheet.setPixel(45 + x, 180 + y, markPixel(x, y) ? colour::black : colour::white);
-            sheet.setPixel(x, 180 + y, markPixel(x, y) ? colour::red : colour::white);
+            sheet.setPixel(45 + x, 180 + y, markPixel(x, y) ? palette::black : palette::white);
+            sheet.setPixel(x, 180 + y, markPixel(x, y) ? palette::red : palette::white);
         }
     tk::Surface& sprites = f.Picture4.surface();
     for (int y = 0; y < 53; ++y)
@@ -68,7 +68,7 @@ void beginDraft(Driver& d, std::array<int16_t, 4> firstpos)
     d.click(400, 10);
 }
 
-Point centre(int n) { return {Form1::poolcell(n).x + 22, Form1::poolcell(n).y + 22}; }
+Point centre(int n) { return {game::poolcell(n).x + 22, game::poolcell(n).y + 22}; }
 
 void hover(Driver& d, int n) { d.moveOn(d.f().Picture2, centre(n).x, centre(n).y); }
 
@@ -96,9 +96,9 @@ QImage lifted(Form1& f, int n)
 {
     tk::Surface s(777, 257, 0);
     tk::bitblt(s, 0, 0, 777, 257, f.Picture5.surface(), 0, 0, tk::Rop::Copy);
-    const Point at = Form1::poolcell(n);
+    const Point at = game::poolcell(n);
     tk::bitblt(s, at.x - 5, at.y - 5, 53, 53, f.Picture4.surface(), 0, 0, tk::Rop::Copy);
-    const roster::Cell cell = roster::portraitCell(n);
+    const tk::Point cell = roster::portraitCell(n);
     tk::bitblt(s, at.x - 1, at.y - 1, 45, 45, f.Picture1.surface(), cell.x, cell.y, tk::Rop::Copy);
     return s.image().copy();
 }
@@ -119,7 +119,7 @@ bool panelShows(const Driver& d, int team, int round, const QString& name)
 {
     const int x = 70 + 200 * team;
     const int y = 350 + 17 * (round - 1);
-    return showsText(d, colour::paleYellow, team == 0 ? colour::red : colour::blue, 10, x, y, name, x + 100, y + 15);
+    return showsText(d, palette::paleYellow, team == 0 ? palette::red : palette::blue, 10, x, y, name, x + 100, y + 15);
 }
 
 int takenCount(const Form1& f)
@@ -170,8 +170,8 @@ TEST(Draft, TheDraftScreenIsLaidOutAndTheUserPicksFirst)
     EXPECT_EQ(takenCount(f), 0);
 
     // The window: prompt, four panels with headers, round labels and place texts, nothing else.
-    tk::Surface ref(792, 545, colour::green);
-    tk::printAt(ref, colour::white, 18, 10, 10, QStringLiteral("指名順位が回ってきたら、獲得したい選手をクリックしてください。"));
+    tk::Surface ref(792, 545, palette::green);
+    tk::printAt(ref, palette::white, 18, 10, 10, QStringLiteral("指名順位が回ってきたら、獲得したい選手をクリックしてください。"));
     const char16_t* headers[4] = {u"Ｙ Ｏ Ｕ", u"Ｃ Ｐ １", u"Ｃ Ｐ ２", u"Ｃ Ｐ ３"};
     for (int t = 0; t < 4; ++t) {
         ref.box(5 + 200 * t, 312, 185 + 200 * t, 537, 0xC0FFFF);
@@ -190,7 +190,7 @@ TEST(Draft, TheDraftScreenIsLaidOutAndTheUserPicksFirst)
     EXPECT_TRUE(f.Picture2.visible());
     EXPECT_EQ(QPoint(f.Picture3.left(), f.Picture3.top()), QPoint(296, 304));
     EXPECT_FALSE(f.Picture3.visible());
-    tk::Surface expected(777, 257, colour::boardYellow);
+    tk::Surface expected(777, 257, palette::boardYellow);
     for (int n = 1; n <= 44; ++n) {
         const int c = (n - 1) % 11, r = (n - 1) / 11;
         for (int y = 0; y < 45; ++y)
@@ -295,18 +295,18 @@ TEST(Draft, EachRound1PositionPlaysToTheEndWithItsRunsOfComputerPicks)
             }
         EXPECT_EQ(names.size(), 44u);
         for (int n = 1; n <= 44; ++n) {
-            const Point at = Form1::poolcell(n);
-            EXPECT_EQ(f.Picture2.surface().pixel(at.x, at.y + 20), colour::red) << "mark on " << n;
+            const Point at = game::poolcell(n);
+            EXPECT_EQ(f.Picture2.surface().pixel(at.x, at.y + 20), palette::red) << "mark on " << n;
             EXPECT_EQ(f.Picture2.surface().pixel(at.x + 5, at.y + 5), portraitPixel(n, 5, 5)) << n;
         }
 
         // The top line and the OK button of the finished draft; drawn again, nothing changes.
-        tk::Surface top(792, 545, colour::green);
-        tk::printAt(top, colour::white, 18, 10, 10, QStringLiteral("選手は以下のとおりとなりました。"));
+        tk::Surface top(792, 545, palette::green);
+        tk::printAt(top, palette::white, 18, 10, 10, QStringLiteral("選手は以下のとおりとなりました。"));
         tk::bitblt(top, 350, 10, 116, 29, f.Picture4.surface(), 0, 53, tk::Rop::Copy);
         EXPECT_TRUE(f.form.surface().image().copy(0, 0, 792, 51) == top.image().copy(0, 0, 792, 51));
         const QImage screen = f.form.surface().image().copy();
-        f.draftend();
+        game::draftend(f);
         EXPECT_EQ(f.phase, Phase::DraftDone);
         EXPECT_TRUE(f.form.surface().image() == screen);
 
@@ -423,11 +423,11 @@ TEST(Draft, ThePickStoresTheNameFromTheTitle)
         EXPECT_EQ(f.youroster[1], name);
         EXPECT_TRUE(panelShows(d, 0, 1, name));
         // The mark lies on the laid-out portrait, which the lift no longer covers.
-        const Point at = Form1::poolcell(c.entry);
+        const Point at = game::poolcell(c.entry);
         for (int y = 0; y < 45; ++y)
             for (int x = 0; x < 45; ++x)
                 ASSERT_EQ(f.Picture2.surface().pixel(at.x + x, at.y + y),
-                          markPixel(x, y) ? colour::red : portraitPixel(c.entry, x, y));
+                          markPixel(x, y) ? palette::red : portraitPixel(c.entry, x, y));
         EXPECT_EQ(f.Picture2.surface().pixel(at.x - 5, at.y - 5), Driver::at(clean, at.x - 5, at.y - 5));
     }
 }
@@ -447,7 +447,7 @@ TEST(Draft, TheStampAppliesItsRuleToWhateverTheCellsHold)
     f.phase = Phase::LotteryResult;
     d.click(400, 10);
     pick(d, 30);
-    const Point at = Form1::poolcell(30);
+    const Point at = game::poolcell(30);
     for (int y = 0; y < 45; ++y)
         for (int x = 0; x < 45; ++x) {
             const tk::Colour mask = sheet.pixel(45 + x, 180 + y), paint = sheet.pixel(x, 180 + y);

@@ -20,8 +20,8 @@ TEST(Form, TheWindowIsFixedGreenCaptionedAndCentred)
     const QRect outer = w->frameGeometry();
     EXPECT_LE(std::abs(2 * outer.left() + outer.width() - screen.width()), 1);
     EXPECT_LE(std::abs(2 * outer.top() + outer.height() - screen.height()), 1);
-    EXPECT_EQ(d.pixel(5, 300), colour::green);
-    EXPECT_EQ(d.pixel(791, 544), colour::green);
+    EXPECT_EQ(d.pixel(5, 300), palette::green);
+    EXPECT_EQ(d.pixel(791, 544), palette::green);
 }
 
 TEST(Form, EveryControlStandsAtItsDesignPlace)
@@ -67,8 +67,8 @@ TEST(Form, DesignCaptionsAndColours)
     EXPECT_EQ(f.Label1(0).caption(), QStringLiteral("選手プロフィール"));
     EXPECT_EQ(f.Label1(4).caption(), QStringLiteral("打  者："));
     EXPECT_EQ(f.Label1(5).caption(), QStringLiteral("投  手："));
-    EXPECT_EQ(f.Label1(0).foreColor(), colour::blue);
-    EXPECT_EQ(f.Label1(3).foreColor(), colour::red);
+    EXPECT_EQ(f.Label1(0).foreColor(), palette::blue);
+    EXPECT_EQ(f.Label1(3).foreColor(), palette::red);
     EXPECT_EQ(f.Label1(0).fontSize(), 12);
     EXPECT_EQ(f.Label1(1).fontSize(), 9.75);
     const char16_t* headers[11] = {u"１番：", u"２番：", u"３番：", u"４番：", u"５番：", u"６番：",
@@ -76,15 +76,15 @@ TEST(Form, DesignCaptionsAndColours)
     for (int i = 22; i < 44; ++i) {
         const int row = (f.Label2(i).top() - 120) / 32;
         EXPECT_EQ(f.Label2(i).caption(), QString::fromUtf16(headers[row])) << i;
-        EXPECT_EQ(f.Label2(i).foreColor(), colour::white) << i;
+        EXPECT_EQ(f.Label2(i).foreColor(), palette::white) << i;
         EXPECT_TRUE(f.Label2(i).transparent()) << i;
     }
     EXPECT_EQ(f.Label2(0).caption(), QStringLiteral("Label2"));
     EXPECT_EQ(f.Label4.caption(), QStringLiteral("Label4"));
-    EXPECT_EQ(f.Label4.backColor(), colour::green);
-    EXPECT_EQ(f.Label3(0).foreColor(), colour::red);
-    EXPECT_EQ(f.Label3(1).foreColor(), colour::blue);
-    EXPECT_EQ(f.Label3(0).backColor(), colour::yellow);
+    EXPECT_EQ(f.Label4.backColor(), palette::green);
+    EXPECT_EQ(f.Label3(0).foreColor(), palette::red);
+    EXPECT_EQ(f.Label3(1).foreColor(), palette::blue);
+    EXPECT_EQ(f.Label3(0).backColor(), palette::yellow);
 }
 
 TEST(Form, StateStartsAtZero)

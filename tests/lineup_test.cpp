@@ -33,7 +33,7 @@ void expectState(tk::Label& l, tk::Colour c, double size, const char* what)
 void expectUserNamesNormal(Form1& f)
 {
     for (int k = 0; k <= 10; ++k)
-        expectState(f.Label2(k), colour::white, 12, "user name");
+        expectState(f.Label2(k), palette::white, 12, "user name");
 }
 
 std::array<QString, 22> captions(Form1& f)
@@ -62,23 +62,23 @@ TEST(Lineup, TheScreenBuildShowsBothLineupsAndSavesTheBlankCard)
 {
     Driver d;
     Form1& f = d.f();
-    f.form.surface().box(350, 450, 466, 479, colour::red);  // the league table's OK
-    f.Picture9.surface().box(100, 280, 120, 290, colour::red);  // a mark on the template
+    f.form.surface().box(350, 450, 466, 479, palette::red);  // the league table's OK
+    f.Picture9.surface().box(100, 280, 120, 290, palette::red);  // a mark on the template
     const QImage templ = card(f);
     openLineup(d);
 
-    EXPECT_EQ(d.pixel(400, 460), colour::green);
+    EXPECT_EQ(d.pixel(400, 460), palette::green);
     for (int y = 0; y < 29; ++y)
         for (int x = 0; x < 116; ++x)
             ASSERT_EQ(d.pixel(230 + x, 500 + y), f.Picture4.surface().pixel(x, 53 + y));
-    EXPECT_GT(d.count(10, 10, 780, 40, colour::white), 300);
+    EXPECT_GT(d.count(10, 10, 780, 40, palette::white), 300);
 
     for (int k = 0; k < 44; ++k)
         EXPECT_TRUE(f.Label2(k).visible()) << k;
     for (int k = 0; k < 22; ++k) {
         tk::Label& l = f.Label2(k);
         EXPECT_EQ(l.caption(), k <= 10 ? f.youroster[static_cast<size_t>(k + 1)] : f.cp1roster[static_cast<size_t>(k - 10)]);
-        expectState(l, colour::white, 12, "name");
+        expectState(l, palette::white, 12, "name");
         EXPECT_TRUE(l.transparent()) << k;
     }
     for (int t = 0; t < 2; ++t) {
@@ -115,15 +115,15 @@ TEST(Lineup, NameLabelsSizeThemselvesToTheirCaptions)
     ASSERT_EQ(l.caption(), QStringLiteral("サエ"));
     const QPoint at(l.left(), l.top());
     d.move(at.x() + 5, at.y() + 5);
-    expectState(l, colour::yellow, 16, "hovered");
+    expectState(l, palette::yellow, 16, "hovered");
     EXPECT_EQ(sizeOf(l), fitted(l.caption(), 16));
     ASSERT_LT(l.width() + 3, 55);
     d.move(at.x() + l.width() + 2, at.y() + 5);
-    expectState(l, colour::white, 12, "just right of the grown name");
+    expectState(l, palette::white, 12, "just right of the grown name");
     EXPECT_EQ(f.idx, 100);
     EXPECT_EQ(sizeOf(l), fitted(l.caption(), 12));
     d.move(at.x() + l.width() + 2, at.y() + 5);
-    expectState(l, colour::white, 12, "just right of the name");
+    expectState(l, palette::white, 12, "just right of the name");
     EXPECT_EQ(f.idx, 100);
 
     // 金子良典 is wider than the design box: its far end is still the label.
@@ -131,7 +131,7 @@ TEST(Lineup, NameLabelsSizeThemselvesToTheirCaptions)
     ASSERT_EQ(wide.caption(), QStringLiteral("金子良典"));
     ASSERT_GT(wide.width(), 56);
     d.move(wide.left() + wide.width() - 2, wide.top() + 5);
-    expectState(wide, colour::yellow, 16, "hovered at its far end");
+    expectState(wide, palette::yellow, 16, "hovered at its far end");
     EXPECT_EQ(f.idx, 0);
 }
 
@@ -148,14 +148,14 @@ TEST(Lineup, LeavingANameForTheWindowOrAHeaderUnhighlightsAndBlanks)
         openLineup(d);
         const QImage blank = card(f);
         d.moveOn(f.Label2(c.name), 2, 2);
-        expectState(f.Label2(c.name), colour::yellow, 16, "hovered");
+        expectState(f.Label2(c.name), palette::yellow, 16, "hovered");
         EXPECT_EQ(f.idx, c.name);
         EXPECT_NE(card(f), blank);
         if (c.header < 0)
             d.move(300, 480);
         else
             d.moveOn(f.Label2(c.header), 2, 2);
-        expectState(f.Label2(c.name), colour::white, 12, "left");
+        expectState(f.Label2(c.name), palette::white, 12, "left");
         EXPECT_EQ(f.idx, 100) << c.name << " to " << c.header;
         EXPECT_EQ(card(f), blank) << c.name << " to " << c.header;
     }
@@ -171,8 +171,8 @@ TEST(Lineup, MovingStraightToAnotherNameBlanksBeforeDrawing)
     d.move(300, 480);
     d.moveOn(f.Label2(3), 2, 2);
     d.moveOn(f.Label2(4), 2, 2);
-    expectState(f.Label2(3), colour::white, 12, "left");
-    expectState(f.Label2(4), colour::yellow, 16, "hovered");
+    expectState(f.Label2(3), palette::white, 12, "left");
+    expectState(f.Label2(4), palette::yellow, 16, "hovered");
     EXPECT_EQ(f.idx, 4);
     EXPECT_EQ(card(f), fresh);
 }
@@ -193,13 +193,13 @@ TEST(Lineup, TwoClicksSwapTheUsersNames)
         const QString nameA = before[static_cast<size_t>(c.a)];
 
         d.clickOn(f.Label2(c.a), 2, 2);
-        expectState(f.Label2(c.a), colour::red, 16, "chosen");
+        expectState(f.Label2(c.a), palette::red, 16, "chosen");
         EXPECT_EQ(f.sel, c.a + 1);
         EXPECT_EQ(f.youroster[0], nameA);
         d.move(300, 480);
-        expectState(f.Label2(c.a), colour::red, 16, "chosen, pointer away");
+        expectState(f.Label2(c.a), palette::red, 16, "chosen, pointer away");
         d.moveOn(f.Label2(c.a), 3, 3);
-        expectState(f.Label2(c.a), colour::red, 16, "chosen, its card drawn");
+        expectState(f.Label2(c.a), palette::red, 16, "chosen, its card drawn");
         EXPECT_EQ(f.carddata[1], roster::byName(nameA)->card[1].toString());
 
         d.clickOn(f.Label2(c.b), 2, 2);
@@ -214,7 +214,7 @@ TEST(Lineup, TwoClicksSwapTheUsersNames)
             EXPECT_EQ(f.youroster[r], drafted[r]) << "the draft order stays";
 
         d.moveOn(f.Label2(c.b), 3, 3);
-        expectState(f.Label2(c.b), colour::yellow, 16, "moved name hovered");
+        expectState(f.Label2(c.b), palette::yellow, 16, "moved name hovered");
         const roster::Entry* e = roster::byName(nameA);
         for (size_t k = 1; k <= 13; ++k)
             EXPECT_EQ(f.carddata[k], e->card[k].toString());
@@ -248,7 +248,7 @@ TEST(Lineup, ClicksOnTheComputersNamesAndOnHeadersDoNothing)
     }
     EXPECT_EQ(captions(f), before);
     for (int k = 0; k < 22; ++k)
-        EXPECT_NE(f.Label2(k).foreColor(), colour::red) << k;
+        EXPECT_NE(f.Label2(k).foreColor(), palette::red) << k;
 }
 
 TEST(Lineup, TheOkOrdersTheComputersLineupAndDropsAPendingChoice)
@@ -266,7 +266,7 @@ TEST(Lineup, TheOkOrdersTheComputersLineupAndDropsAPendingChoice)
     EXPECT_EQ(f.idx, 10);
     EXPECT_EQ(f.sel, 0);
     for (int k = 0; k < 22; ++k)
-        expectState(f.Label2(k), colour::white, 12, "after OK");
+        expectState(f.Label2(k), palette::white, 12, "after OK");
     for (int k = 0; k <= 10; ++k)
         EXPECT_EQ(f.Label2(k).caption(), before[static_cast<size_t>(k)]) << "no swap";
     auto ordered = f.cp1roster;
@@ -280,8 +280,8 @@ TEST(Lineup, TheOkOrdersTheComputersLineupAndDropsAPendingChoice)
     std::sort(dealt.begin() + 1, dealt.end());
     std::sort(ordered.begin() + 1, ordered.end());
     EXPECT_TRUE(std::equal(dealt.begin() + 1, dealt.end(), ordered.begin() + 1));
-    EXPECT_EQ(d.pixel(260, 510), colour::green) << "no OK in the new phase";
-    EXPECT_GT(d.count(10, 10, 780, 40, colour::white), 100);
+    EXPECT_EQ(d.pixel(260, 510), palette::green) << "no OK in the new phase";
+    EXPECT_GT(d.count(10, 10, 780, 40, palette::white), 100);
 }
 
 TEST(Lineup, TheComputersOrderTakesExactlyTenPasses)

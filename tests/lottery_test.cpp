@@ -22,14 +22,14 @@ TEST(Lottery, TheScreenShowsThePromptAndFourCards)
 {
     Driver d;
     for (const int top : cardTop) {
-        EXPECT_EQ(d.pixel(180, top), colour::paleYellow);
-        EXPECT_EQ(d.pixel(632, top + 76), colour::paleYellow);
-        EXPECT_EQ(d.pixel(179, top), colour::green);
-        EXPECT_EQ(d.pixel(632, top + 77), colour::green);
-        EXPECT_GT(d.count(310, top + 10, 630, top + 76, colour::blue), 200) << "く      じ on the card at " << top;
-        EXPECT_EQ(d.count(180, top, 309, top + 76, colour::blue), 0);
+        EXPECT_EQ(d.pixel(180, top), palette::paleYellow);
+        EXPECT_EQ(d.pixel(632, top + 76), palette::paleYellow);
+        EXPECT_EQ(d.pixel(179, top), palette::green);
+        EXPECT_EQ(d.pixel(632, top + 77), palette::green);
+        EXPECT_GT(d.count(310, top + 10, 630, top + 76, palette::blue), 200) << "く      じ on the card at " << top;
+        EXPECT_EQ(d.count(180, top, 309, top + 76, palette::blue), 0);
     }
-    EXPECT_GT(d.count(10, 10, 780, 40, colour::white), 300);
+    EXPECT_GT(d.count(10, 10, 780, 40, palette::white), 300);
     EXPECT_TRUE(isPermutation(d.f().lotno));
 }
 
@@ -71,12 +71,12 @@ TEST(Lottery, TheResultShowsEveryTeamAndPositionAndOnlyTheFirstPressCounts)
         for (int k = 0; k < 4; ++k) {
             const int row = cardTop[k] + 10;
             // The user's label in yellow, the computer teams' in white, the positions in red.
-            const int yellow = d.count(20, row, 179, row + 64, colour::yellow);
-            const int white = d.count(20, row, 300, row + 64, colour::white);
+            const int yellow = d.count(20, row, 179, row + 64, palette::yellow);
+            const int white = d.count(20, row, 300, row + 64, palette::white);
             EXPECT_EQ(yellow > 0, k == card) << k;
             EXPECT_EQ(white > 0, k != card) << k;
-            EXPECT_GT(d.count(310, row, 630, row + 64, colour::red), 100) << k;
-            EXPECT_EQ(d.count(180, cardTop[k], 632, cardTop[k] + 76, colour::blue), 0) << "the cards are drawn anew";
+            EXPECT_GT(d.count(310, row, 630, row + 64, palette::red), 100) << k;
+            EXPECT_EQ(d.count(180, cardTop[k], 632, cardTop[k] + 76, palette::blue), 0) << "the cards are drawn anew";
         }
         // The OK button of the result, copied from the sprite sheet.
         for (int y = 0; y < 29; ++y)

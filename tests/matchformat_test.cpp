@@ -40,12 +40,12 @@ int shownZone(Driver& d, const QImage& question)
             for (int x = choices[k].x - 5; x <= choices[k].x + 100; ++x) {
                 const tk::Colour was = Driver::at(question, x, y);
                 const tk::Colour now = d.pixel(x, y);
-                if (was == colour::green)
-                    EXPECT_EQ(now, colour::green) << x << "," << y;
+                if (was == palette::green)
+                    EXPECT_EQ(now, palette::green) << x << "," << y;
                 else
-                    EXPECT_TRUE(now == colour::white || now == colour::yellow) << x << "," << y;
-                yellow += now == colour::yellow;
-                white += now == colour::white;
+                    EXPECT_TRUE(now == palette::white || now == palette::yellow) << x << "," << y;
+                yellow += now == palette::yellow;
+                white += now == palette::white;
             }
         EXPECT_TRUE(yellow == 0 || white == 0) << "choice " << k << " is in one colour";
         if (yellow > 0)
@@ -61,14 +61,14 @@ TEST(MatchFormat, TheQuestionFollowsTheNamingLinesAndTheScreenIsKept)
     Driver d;
     Form1& f = d.f();
     toMatchFormat(d);
-    tk::Surface expected(792, 545, colour::green);
-    tk::printAt(expected, colour::white, 18, 10, 300, QStringLiteral("何試合制にしますか？"));
+    tk::Surface expected(792, 545, palette::green);
+    tk::printAt(expected, palette::white, 18, 10, 300, QStringLiteral("何試合制にしますか？"));
     for (int k = 0; k < 3; ++k)
-        tk::printAt(expected, colour::white, 18, choices[k].x, 350, choiceText(k));
+        tk::printAt(expected, palette::white, 18, choices[k].x, 350, choiceText(k));
     const QRect below(0, 290, 792, 255);
     EXPECT_EQ(area(f.form.surface().image(), below), area(expected.image(), below));
-    EXPECT_GT(d.count(10, 10, 780, 40, colour::white), 300) << "the naming prompt stays";
-    EXPECT_GT(d.count(50, 100, 400, 200, colour::white), 300) << "the computer team lines stay";
+    EXPECT_GT(d.count(10, 10, 780, 40, palette::white), 300) << "the naming prompt stays";
+    EXPECT_GT(d.count(50, 100, 400, 200, palette::white), 300) << "the computer team lines stay";
     const QRect kept(0, 0, 777, 393);
     EXPECT_EQ(area(f.Picture5.surface().image(), kept), area(f.form.surface().image(), kept));
 }
@@ -103,7 +103,7 @@ TEST(MatchFormat, ThePointerRestingInAZoneShowsNoHighlightUntilItMoves)
     Driver d;
     Form1& f = d.f();
     toMatchFormat(d, {360, 360});
-    EXPECT_EQ(d.count(0, 0, 791, 544, colour::yellow), 0);
+    EXPECT_EQ(d.count(0, 0, 791, 544, palette::yellow), 0);
     const QImage question = f.form.surface().image();
     d.move(361, 361);
     EXPECT_EQ(shownZone(d, question), 2);
@@ -136,8 +136,8 @@ TEST(MatchFormat, AnyChoiceStandsAloneThenTheOkAnnouncesTheFirstPairingAndTheLea
         const int px = choices[k].x + 95, py = 375;
         d.click(px, py);
         ASSERT_EQ(f.phase, Phase::FormatChosen) << k;
-        tk::Surface chosen(792, 545, colour::green);
-        tk::printAt(chosen, colour::white, 18, 50, 350, choiceText(k));
+        tk::Surface chosen(792, 545, palette::green);
+        tk::printAt(chosen, palette::white, 18, 50, 350, choiceText(k));
         tk::bitblt(chosen, 350, 450, 116, 29, f.Picture4.surface(), 0, 53, tk::Rop::Copy);
         const QRect lower(0, 330, 792, 215);
         EXPECT_EQ(area(f.form.surface().image(), lower), area(chosen.image(), lower)) << k;
@@ -149,9 +149,9 @@ TEST(MatchFormat, AnyChoiceStandsAloneThenTheOkAnnouncesTheFirstPairingAndTheLea
 
         d.click(400, 460);
         ASSERT_EQ(f.phase, Phase::LeagueTable) << k;
-        tk::Surface announced(792, 545, colour::green);
+        tk::Surface announced(792, 545, palette::green);
         tk::bitblt(announced, 350, 450, 116, 29, f.Picture4.surface(), 0, 53, tk::Rop::Copy);
-        tk::printAt(announced, colour::white, 18, 30, 250,
+        tk::printAt(announced, palette::white, 18, 30, 250,
                        QStringLiteral("それでは  ライオンズ  VS  ") + f.teamname[1] + QStringLiteral("  を開始します"));
         EXPECT_EQ(f.form.surface().image(), announced.image()) << k;
 
@@ -160,7 +160,7 @@ TEST(MatchFormat, AnyChoiceStandsAloneThenTheOkAnnouncesTheFirstPairingAndTheLea
         tk::Surface table(QImage(QStringLiteral(":/assets/league.png")));
         const int rowY[4] = {43, 81, 119, 153};
         for (int t = 0; t < 4; ++t)
-            tk::printAt(table, t == 0 ? colour::red : colour::blue, 14, 3, rowY[t], f.teamname[t]);
+            tk::printAt(table, t == 0 ? palette::red : palette::blue, 14, 3, rowY[t], f.teamname[t]);
         EXPECT_EQ(f.Picture6.surface().image(), table.image()) << k;
         const QImage seen = d.screen();
         EXPECT_EQ(area(seen, QRect(45, 30, 701, 185)), table.image().convertToFormat(seen.format())) << k;
@@ -178,7 +178,7 @@ TEST(MatchFormat, AChoiceDraggedOntoTheOkGoesStraightToTheAnnouncement)
     d.release(466, 479);
     EXPECT_EQ(f.phase, Phase::LeagueTable);
     EXPECT_EQ(QPoint(f.Picture6.left(), f.Picture6.top()), QPoint(45, 30));
-    EXPECT_GT(d.count(30, 250, 780, 290, colour::white), 300);
+    EXPECT_GT(d.count(30, 250, 780, 290, palette::white), 300);
     for (int y = 0; y < 29; ++y)
         for (int x = 0; x < 116; ++x)
             ASSERT_EQ(d.pixel(350 + x, 450 + y), f.Picture4.surface().pixel(x, 53 + y));

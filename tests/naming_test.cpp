@@ -40,8 +40,8 @@ void toDraftDone(Driver& d)
     d.dealRosters();
     f.Picture2.move(8, 40);
     f.Picture2.show();
-    f.form.surface().box(8, 300, 784, 537, colour::yellow);
-    f.drawOk(*Form1::okPoint(Phase::DraftDone), false);
+    f.form.surface().box(8, 300, 784, 537, palette::yellow);
+    game::okbutton::draw(f, Phase::DraftDone, false);
     f.form.refresh();
     f.phase = Phase::DraftDone;
     // Whatever the sprite sheet holds, the pressed button must not look like the one up.
@@ -120,7 +120,7 @@ TEST(Naming, TheReleaseInDraftDoneOpensTheNamingScreenWherever)
         d.release(c.release.x(), c.release.y());
         ASSERT_EQ(f.phase, Phase::TeamName) << c.what;
         EXPECT_FALSE(f.Picture2.visible()) << c.what;
-        EXPECT_EQ(d.count(0, 300, 791, 544, colour::yellow), 0) << c.what << ": the window is cleared";
+        EXPECT_EQ(d.count(0, 300, 791, 544, palette::yellow), 0) << c.what << ": the window is cleared";
         EXPECT_EQ(QPoint(f.Text1.left(), f.Text1.top()), QPoint(110, 60)) << c.what;
         EXPECT_TRUE(f.Text1.visible()) << c.what;
         EXPECT_TRUE(f.Text1.hasFocus()) << c.what;
@@ -150,18 +150,18 @@ TEST(Naming, TheNamingScreenShowsThePromptTheBoxTheOkAndTheComputerTeams)
     for (int t = 1; t <= 3; ++t)
         ASSERT_GE(listIndex(f.teamname[t]), 0) << t;
 
-    tk::Surface expected(792, 545, colour::green);
-    tk::printAt(expected, colour::white, 18, 10, 10, QStringLiteral("チーム名を決定してください（全角８文字、半角１６文字まで）。"));
-    tk::printAt(expected, colour::white, 14, 50, 60, QStringLiteral("ＹＯＵ"));
+    tk::Surface expected(792, 545, palette::green);
+    tk::printAt(expected, palette::white, 18, 10, 10, QStringLiteral("チーム名を決定してください（全角８文字、半角１６文字まで）。"));
+    tk::printAt(expected, palette::white, 14, 50, 60, QStringLiteral("ＹＯＵ"));
     tk::bitblt(expected, 310, 60, 116, 29, f.Picture4.surface(), 0, 53, tk::Rop::Copy);
-    tk::printAt(expected, colour::white, 14, 50, 100, QStringLiteral("ＣＰ１   ") + f.teamname[1]);
-    tk::printAt(expected, colour::white, 14, 50, 140, QStringLiteral("ＣＰ２   ") + f.teamname[2]);
-    tk::printAt(expected, colour::white, 14, 50, 180, QStringLiteral("ＣＰ３   ") + f.teamname[3]);
+    tk::printAt(expected, palette::white, 14, 50, 100, QStringLiteral("ＣＰ１   ") + f.teamname[1]);
+    tk::printAt(expected, palette::white, 14, 50, 140, QStringLiteral("ＣＰ２   ") + f.teamname[2]);
+    tk::printAt(expected, palette::white, 14, 50, 180, QStringLiteral("ＣＰ３   ") + f.teamname[3]);
     EXPECT_EQ(f.form.surface().image(), expected.image());
     // What the player sees: the box over the window's drawing at its new place.
     const QImage seen = d.screen();
-    EXPECT_NE(Driver::at(seen, 120, 75), colour::green);
-    EXPECT_EQ(Driver::at(seen, 300, 75), colour::green);
+    EXPECT_NE(Driver::at(seen, 120, 75), palette::green);
+    EXPECT_EQ(Driver::at(seen, 300, 75), palette::green);
 }
 
 TEST(Naming, TheComputerTeamsGetThreeDifferentNamesAndEveryNameForEveryTeam)
@@ -289,9 +289,9 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
             EXPECT_EQ(f.phase, Phase::MatchFormat) << what;
             EXPECT_FALSE(f.Text1.visible()) << what;
             // The user's line over the ＹＯＵ, and the OK erased.
-            tk::Surface line(792, 40, colour::green);
-            tk::printAt(line, colour::white, 14, 50, 5, QStringLiteral("ＹＯＵ   ") + c.name);
-            tk::Surface shown(792, 40, colour::green);
+            tk::Surface line(792, 40, palette::green);
+            tk::printAt(line, palette::white, 14, 50, 5, QStringLiteral("ＹＯＵ   ") + c.name);
+            tk::Surface shown(792, 40, palette::green);
             tk::bitblt(shown, 0, 0, 792, 40, f.form.surface(), 0, 55, tk::Rop::Copy);
             EXPECT_EQ(shown.image(), line.image()) << what;
         }

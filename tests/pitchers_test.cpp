@@ -60,10 +60,10 @@ TEST(Pitchers, ClickingABattingPlaceMarksBothPitchersAndStartsTheDice)
         openPitchers(d);
         f.cp1pitchclass = {0, 3, 2, 1, 3, 4, 2, 1, 3, 2, 3, 3};
         d.moveOn(f.Label2(i), 2, 2);
-        ASSERT_EQ(f.Label2(i).foreColor(), colour::yellow);
+        ASSERT_EQ(f.Label2(i).foreColor(), palette::yellow);
         d.clickOn(f.Label2(i), 2, 2);
         for (int k = 0; k < 22; ++k) {
-            EXPECT_EQ(f.Label2(k).foreColor(), colour::white) << k;
+            EXPECT_EQ(f.Label2(k).foreColor(), palette::white) << k;
             EXPECT_EQ(f.Label2(k).fontSize(), 12) << k;
         }
         EXPECT_TRUE(f.Image1(0).visible());
@@ -76,7 +76,7 @@ TEST(Pitchers, ClickingABattingPlaceMarksBothPitchersAndStartsTheDice)
         EXPECT_TRUE(f.Timer1.enabled());
         // The labels no longer react.
         d.moveOn(f.Label2(3), 2, 2);
-        EXPECT_EQ(f.Label2(3).foreColor(), colour::white);
+        EXPECT_EQ(f.Label2(3).foreColor(), palette::white);
     }
 }
 

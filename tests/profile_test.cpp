@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using game::Form1;
+
 namespace {
 
 struct Captions {
@@ -27,8 +29,8 @@ void expectCaptions(Form1& f, const Captions& c)
     // The headings are never written, and nothing but captions changes.
     EXPECT_EQ(f.Label1(4).caption(), QStringLiteral("打  者："));
     EXPECT_EQ(f.Label1(5).caption(), QStringLiteral("投  手："));
-    EXPECT_EQ(f.Label1(0).foreColor(), colour::blue);
-    EXPECT_EQ(f.Label1(3).foreColor(), colour::red);
+    EXPECT_EQ(f.Label1(0).foreColor(), tk::palette::blue);
+    EXPECT_EQ(f.Label1(3).foreColor(), tk::palette::red);
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST(RosterLookup, NameFromTitle)
 
 TEST(RosterTable, PortraitCells)
 {
-    const std::pair<int, roster::Cell> cases[] = {
+    const std::pair<int, tk::Point> cases[] = {
         {1, {0, 0}},    {11, {450, 0}},   {12, {0, 45}},    {22, {450, 45}},
         {23, {0, 90}},  {41, {315, 135}}, {44, {450, 135}},
     };

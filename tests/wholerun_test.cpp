@@ -65,7 +65,7 @@ TEST_P(WholeRun, FromTheLotteryToTheClosingOk)
             int n = 1;
             while (f.taken[static_cast<size_t>(n)] == 1)
                 ++n;
-            const Point at = Form1::poolcell(n);
+            const Point at = game::poolcell(n);
             d.move(8 + at.x + 20, 40 + at.y + 20);
             EXPECT_TRUE(f.Picture3.visible());
             EXPECT_EQ(f.Label1(0).caption(), roster::byNumber(n)->proftitle.toString());
@@ -106,17 +106,17 @@ TEST_P(WholeRun, FromTheLotteryToTheClosingOk)
         keep(d, position, "format");
         d.move(80, 362);
         keep(d, position, "formathover");
-        EXPECT_GT(d.count(50, 350, 145, 375, colour::yellow), 30);
-        EXPECT_EQ(d.count(200, 350, 445, 375, colour::yellow), 0);
+        EXPECT_GT(d.count(50, 350, 145, 375, palette::yellow), 30);
+        EXPECT_EQ(d.count(200, 350, 445, 375, palette::yellow), 0);
         d.click(220, 362);
         ASSERT_EQ(f.phase, Phase::FormatChosen);
         keep(d, position, "chosen");
-        EXPECT_EQ(d.count(200, 350, 445, 375, colour::white), 0);
+        EXPECT_EQ(d.count(200, 350, 445, 375, palette::white), 0);
         d.click(400, 460);
         ASSERT_EQ(f.phase, Phase::LeagueTable);
         keep(d, position, "league");
         EXPECT_EQ(QPoint(f.Picture6.left(), f.Picture6.top()), QPoint(45, 30));
-        EXPECT_GT(d.count(30, 250, 700, 280, colour::white), 100);
+        EXPECT_GT(d.count(30, 250, 700, 280, palette::white), 100);
 
         // Line-ups: both in draft order, the data card of the name under the pointer.
         d.click(400, 460);
@@ -128,11 +128,11 @@ TEST_P(WholeRun, FromTheLotteryToTheClosingOk)
         }
         EXPECT_EQ(f.Label3(0).caption(), QStringLiteral("Tigers"));
         d.move(f.Label2(3).left() + 5, f.Label2(3).top() + 5);
-        EXPECT_EQ(f.Label2(3).foreColor(), colour::yellow);
+        EXPECT_EQ(f.Label2(3).foreColor(), palette::yellow);
         keep(d, position, "card");
         const roster::Entry* e = roster::byName(f.Label2(3).caption());
         ASSERT_NE(e, nullptr);
-        const roster::Cell cell = roster::portraitCell(e->playerno);
+        const tk::Point cell = roster::portraitCell(e->playerno);
         for (int y = 0; y < 45; ++y)
             for (int x = 0; x < 45; ++x)
                 ASSERT_EQ(f.Picture9.surface().pixel(13 + x, 13 + y), f.Picture1.surface().pixel(cell.x + x, cell.y + y));
@@ -163,7 +163,7 @@ TEST_P(WholeRun, FromTheLotteryToTheClosingOk)
         keep(d, position, "closing");
         EXPECT_EQ(QPoint(f.Picture8.left(), f.Picture8.top()), QPoint(320, 450));
         EXPECT_FALSE(f.Label2(0).visible());
-        EXPECT_GT(d.count(110, 100, 790, 180, colour::white), 1000);
+        EXPECT_GT(d.count(110, 100, 790, 180, palette::white), 1000);
         EXPECT_FALSE(ended);
         d.pressOn(f.Picture8, 50, 15);
         EXPECT_TRUE(ended);

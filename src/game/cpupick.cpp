@@ -1,37 +1,38 @@
 // The computer teams' picks.
 #include "game/form1.h"
-
+#include "game/rules.h"
 #include "roster/roster.h"
+
+namespace game {
 
 void Form1::drahuto()
 {
     // Only CP1 keeps batting keys and pitch classes: it is the one computer team with a line-up.
     std::array<QString, 12>* const rosters[4] = {nullptr, &cp1roster, &cp2roster, &cp3roster};
     do {
-        // Every redraw reseeds first, so the draw stays uniform over the free entries.
-        do {
-            sel = static_cast<int16_t>(drawOneTo(roster::kEntries));
-        } while (taken[static_cast<size_t>(sel)] == 1);
+        sel = rollFreeEntry(*this, random());
         taken[static_cast<size_t>(sel)] = 1;
-        takenstamp(sel);
+        takenstamp(*this, sel);
         const roster::Entry& e = *roster::byNumber(sel);
         pickname = e.playername.toString();
         slot = e.batkey;
         lotno[0] = e.pitchclass;
         const int t = pickowner[static_cast<size_t>(pickno)];
-        const size_t r = static_cast<size_t>((pickno - 1) / 4 + 1);
+        const size_t r = static_cast<size_t>(roundOf(pickno));
         (*rosters[t])[r] = pickname;
         if (t == 1) {
             cp1batkey[r] = slot;
             cp1pitchclass[r] = lotno[0];
         }
-        panelentry(t, static_cast<int>(r), pickname);
+        panelentry(*this, t, static_cast<int>(r), pickname);
         ++pickno;
-        saveCleanboard();
+        cleanboard::save(*this);
         if (pickowner[static_cast<size_t>(pickno)] == 0)
             phase = Phase::UserPick;
         Picture3.hide();
         if (pickno == 45)
-            draftend();
+            draftend(*this);
     } while (pickowner[static_cast<size_t>(pickno)] != 0);
 }
+
+}  // namespace game

@@ -1,5 +1,9 @@
 // The dice for batting first and the closing screen.
 #include "game/form1.h"
+#include "game/okbutton.h"
+#include "game/rules.h"
+
+namespace game {
 
 namespace {
 
@@ -17,61 +21,73 @@ constexpr ThrowPlace throwPlaces[3] = {
 
 constexpr int boardWidth = 296, boardHeight = 215;
 
-// The OK button of the last two screens lives in Picture8.
+// The bare dice board, in Picture5 from the dice set-up on: every throw starts from it.
+namespace cleandice {
+void save(Form1& f)
+{
+    tk::bitblt(f.Picture5.surface(), 0, 0, boardWidth, boardHeight, f.Picture7.surface(), 0, 0, tk::Rop::Copy);
+}
+void restore(Form1& f)
+{
+    tk::bitblt(f.Picture7.surface(), 0, 0, boardWidth, boardHeight, f.Picture5.surface(), 0, 0, tk::Rop::Copy);
+}
+}  // namespace cleandice
+
+// The OK button of the last two screens is the picture Picture8 itself.
 void showOkIn(Form1& f, bool pressed)
 {
-    tk::bitblt(f.Picture8.surface(), 0, 0, 116, 29, f.Picture4.surface(), 0, pressed ? 82 : 53, tk::Rop::Copy);
+    okbutton::draw(f.Picture8.surface(), {0, 0}, pressed, f.Picture4.surface());
     f.Picture8.refresh();
+}
+
+// One throw, steps 1..3: a new face, the board bare again, the curl and the die of the step.
+void throwDice(Form1& f, int step)
+{
+    f.sel = rollOneTo(f.random(), 6);
+    cleandice::restore(f);
+    tk::Surface& board = f.Picture7.surface();
+    const ThrowPlace& p = throwPlaces[step - 1];
+    if (p.mark)
+        tk::bitblt(board, p.markAt.x, p.markAt.y, 42, 33, f.Picture4.surface(), 42, 123, tk::Rop::Copy);
+    tk::bitblt(board, p.dieAt.x, p.dieAt.y, 32, 32, f.Picture4.surface(), 0, 111 + 32 * (f.sel - 1), tk::Rop::Copy);
+    f.Picture7.refresh();
+}
+
+void diceResult(Form1& f)
+{
+    f.Label4.setCaption(f.sel % 2 != 0 ? QStringLiteral("あなたの先攻です。") : QStringLiteral("あなたの後攻です。"));
+    f.Label4.show();
+    f.Picture8.show();
+    showOkIn(f, false);
 }
 
 // The final throw, from the timer's third tick or at once from a click on the board.
 void finalThrow(Form1& f)
 {
     f.Timer1.setEnabled(false);
-    f.throwDice(3);
-    f.diceResult();
+    throwDice(f, 3);
+    diceResult(f);
 }
 
 }  // namespace
 
-void Form1::diceSetup()
+void diceSetup(Form1& f)
 {
-    Picture9.hide();
-    Label4.setCaption(QStringLiteral("先攻・後攻を決めます。奇数であなたの先攻です。"));
-    Label4.show();
-    Picture7.move(472, 312);
-    phase = Phase::BattingFirstDice;
-    idx = 0;
-    // The bare board, from which every throw starts again.
-    tk::bitblt(Picture5.surface(), 0, 0, boardWidth, boardHeight, Picture7.surface(), 0, 0, tk::Rop::Copy);
-    Timer1.setEnabled(true);
-}
-
-void Form1::throwDice(int step)
-{
-    sel = static_cast<int16_t>(drawOneTo(6));
-    tk::Surface& board = Picture7.surface();
-    tk::bitblt(board, 0, 0, boardWidth, boardHeight, Picture5.surface(), 0, 0, tk::Rop::Copy);
-    const ThrowPlace& p = throwPlaces[step - 1];
-    if (p.mark)
-        tk::bitblt(board, p.markAt.x, p.markAt.y, 42, 33, Picture4.surface(), 42, 123, tk::Rop::Copy);
-    tk::bitblt(board, p.dieAt.x, p.dieAt.y, 32, 32, Picture4.surface(), 0, 111 + 32 * (sel - 1), tk::Rop::Copy);
-    Picture7.refresh();
-}
-
-void Form1::diceResult()
-{
-    Label4.setCaption(sel % 2 != 0 ? QStringLiteral("あなたの先攻です。") : QStringLiteral("あなたの後攻です。"));
-    Label4.show();
-    Picture8.show();
-    showOkIn(*this, false);
+    f.Picture9.hide();
+    f.Label4.setCaption(QStringLiteral("先攻・後攻を決めます。奇数であなたの先攻です。"));
+    f.Label4.show();
+    f.Picture7.move(472, 312);
+    f.phase = Phase::BattingFirstDice;
+    f.idx = 0;
+    cleandice::save(f);
+    f.Timer1.setEnabled(true);
 }
 
 void Form1::timer1Timer()
 {
     idx = static_cast<int16_t>(idx + 1);
     if (idx < 3)
-        throwDice(idx);
+        throwDice(*this, idx);
     else
         finalThrow(*this);
 }
@@ -107,12 +123,14 @@ void Form1::picture8MouseUp()
     }
     for (int i = 0; i < 44; ++i)
         Label2(i).hide();
-    clearWindow();
+    clearWindow(*this);
     tk::Surface& s = form.surface();
-    tk::printAt(s, colour::white, 60, 110, 100, QStringLiteral("プ レ イ ボ ー ル"));
-    tk::printAt(s, colour::white, 18, 155, 250, QStringLiteral("といきたいところですが、今回はここまでです。"));
+    tk::printAt(s, palette::white, 60, 110, 100, QStringLiteral("プ レ イ ボ ー ル"));
+    tk::printAt(s, palette::white, 18, 155, 250, QStringLiteral("といきたいところですが、今回はここまでです。"));
     Picture8.move(320, 450);
     Picture8.show();
     form.refresh();
     phase = Phase::Closing;
 }
+
+}  // namespace game

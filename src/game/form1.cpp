@@ -1,25 +1,52 @@
 // The window, its controls as designed, and the dispatch of the window's mouse events by phase.
 #include "game/form1.h"
 
+#include "game/okbutton.h"
+#include "game/screens.h"
+
 #include <QImage>
+
+namespace game {
 
 namespace {
 
-QString asset(const char* name) { return QStringLiteral(":/assets/") + QLatin1String(name); }
+QString stored(const char* name) { return QStringLiteral(":/assets/") + QLatin1String(name); }
 
-QImage picture(const char* name) { return QImage(asset(name)); }
-
-// The line-up rows: headers 22, 24, 26..34 on the user's side and 23, 25, 35..43 on CP1's.
-int headerRow(int i)
-{
-    if (i == 22 || i == 23)
-        return 0;
-    if (i == 24 || i == 25)
-        return 1;
-    return i <= 34 ? i - 24 : i - 33;
-}
-
+// The system colour behind controls that show nothing of their own until they are first used.
 constexpr tk::Colour systemFace = 0xC0C0C0;
+
+// ---- The design sheet of the control groups
+
+// Label1, inside the profile pop-up Picture3.
+struct Label1Design {
+    int x, y, w, h;
+    double size;
+    tk::Colour fore;
+    const char16_t* caption;
+};
+constexpr Label1Design label1Design[7] = {
+    {8, 8, 225, 25, 12, palette::blue, u"選手プロフィール"},
+    {64, 48, 161, 57, 9.75, palette::black, u""},
+    {64, 112, 161, 57, 9.75, palette::black, u""},
+    {8, 168, 209, 25, 9.75, palette::red, u""},
+    {8, 48, 57, 17, 9.75, palette::black, u"打  者："},
+    {8, 112, 57, 17, 9.75, palette::black, u"投  手："},
+    {8, 192, 209, 25, 9.75, palette::black, u""},
+};
+
+// Label2, the line-ups (rows in layout.h): names 55 x 16 sized to their captions, headers 57 x 17.
+constexpr const char16_t* headerCaption[11] = {u"１番：", u"２番：", u"３番：", u"４番：", u"５番：", u"６番：",
+                                               u"７番：", u"８番：", u"９番：", u"控え：", u"控え："};
+
+// Label3, the two team banners.
+struct Label3Design {
+    int x;
+    tk::Colour fore;
+};
+constexpr Label3Design label3Design[2] = {{8, palette::red}, {320, palette::blue}};
+
+// Image1, the two pitcher markers, left of the first row.
+constexpr int image1Left[2] = {userMarkerLeft, cpuMarkerLeft};
 
 }  // namespace
 
@@ -27,45 +54,33 @@ Form1::Form1() : Form1(std::make_unique<tk::Random>()) {}
 
 Form1::Form1(uint64_t seed) : Form1(std::make_unique<tk::Random>(seed)) {}
 
+// Picture5 is the work picture the player never sees. It holds, in turn: the clean draft board
+// (cleanboard), the match-format screen (screencopy), the empty data card (blankcard) and the bare
+// dice board (cleandice).
 Form1::Form1(std::unique_ptr<tk::Random> random)
-    : form(792, 545, colour::green),
-      Picture1(form, 808, 88, 497, 227, asset("portraits.png")),
-      Picture2(form, 808, 128, 777, 257, colour::boardYellow),
-      Picture3(form, 800, 336, 233, 225, asset("profile.png")),
-      Picture4(form, 816, 208, 452, 304, asset("sprites.png")),
-      Picture5(form, 808, 320, 777, 393, colour::white),
-      Picture6(form, 808, 344, 701, 185, asset("league.png")),
-      Picture7(form, 816, 464, 296, 215, asset("title.png")),
+    : form(792, 545, palette::green),
+      Picture1(form, 808, 88, 497, 227, stored("portraits.png")),
+      Picture2(form, 808, 128, 777, 257, palette::boardYellow),
+      Picture3(form, 800, 336, 233, 225, stored("profile.png")),
+      Picture4(form, 816, 208, 452, 304, stored("sprites.png")),
+      Picture5(form, 808, 320, 777, 393, palette::white),
+      Picture6(form, 808, 344, 701, 185, stored("league.png")),
+      Picture7(form, 816, 464, 296, 215, stored("title.png")),
       Picture8(form, 230, 500, 116, 29, systemFace),
-      Picture9(form, 544, 144, 240, 300, asset("card.png")),
+      Picture9(form, 544, 144, 240, 300, stored("card.png")),
       Label4(form, 8, 8, 777, 49),
       Text1(form, 816, 40, 169, 28, 14.25, 16),
       Timer1(500),
       random_(std::move(random))
 {
     form.setCaption(QStringLiteral("Quillaby"));
-    form.setIcon(picture("icon.png"));
+    form.setIcon(QImage(stored("icon.png")));
     Picture2.hide();
     Picture3.hide();
     Picture8.hide();
     Picture9.hide();
 
-    struct Label1Design {
-        int x, y, w, h;
-        double size;
-        tk::Colour fore;
-        const char16_t* caption;
-    };
-    static constexpr Label1Design label1Design[7] = {
-        {8, 8, 225, 25, 12, colour::blue, u"選手プロフィール"},
-        {64, 48, 161, 57, 9.75, colour::black, u""},
-        {64, 112, 161, 57, 9.75, colour::black, u""},
-        {8, 168, 209, 25, 9.75, colour::red, u""},
-        {8, 48, 57, 17, 9.75, colour::black, u"打  者："},
-        {8, 112, 57, 17, 9.75, colour::black, u"投  手："},
-        {8, 192, 209, 25, 9.75, colour::black, u""},
-    };
-    for (const auto& d : label1Design) {
+    for (const Label1Design& d : label1Design) {
         auto label = std::make_unique<tk::Label>(Picture3, d.x, d.y, d.w, d.h);
         label->setFontSize(d.size);
         label->setForeColor(d.fore);
@@ -75,23 +90,22 @@ Form1::Form1(std::unique_ptr<tk::Random> random)
         label1_.push_back(std::move(label));
     }
 
+    // Made in index order: each label made lies beneath those made before it.
     for (int i = 0; i < 44; ++i) {
+        const int row = lineupRowOf(i);
+        const LineupRow& r = lineupRows[row];
         std::unique_ptr<tk::Label> label;
-        if (i < 22) {
-            const int row = i % 11;
-            label = std::make_unique<tk::Label>(form, i < 11 ? 104 : 416, 120 + 32 * row, 55, 16);
+        if (i == r.userName || i == r.cpuName) {
+            label = std::make_unique<tk::Label>(form, i == r.userName ? userNameLeft : cpuNameLeft, rowTop(row), 55, 16);
             label->setBackColor(systemFace);
-            label->setForeColor(colour::black);
+            label->setForeColor(palette::black);
             label->setAutoSize(true);
             label->setCaption(QStringLiteral("Label2"));
         } else {
-            const int row = headerRow(i);
-            const bool user = i == 22 || i == 24 || (i >= 26 && i <= 34);
-            label = std::make_unique<tk::Label>(form, user ? 48 : 360, 120 + 32 * row, 57, 17);
-            label->setForeColor(colour::white);
+            label = std::make_unique<tk::Label>(form, i == r.userHeader ? userHeaderLeft : cpuHeaderLeft, rowTop(row), 57, 17);
+            label->setForeColor(palette::white);
             label->setTransparent(true);
-            static const QString digits = QStringLiteral("１２３４５６７８９");
-            label->setCaption(row < 9 ? digits.mid(row, 1) + QStringLiteral("番：") : QStringLiteral("控え："));
+            label->setCaption(QString::fromUtf16(headerCaption[row]));
         }
         label->setFontSize(12);
         label->setBold(true);
@@ -99,10 +113,10 @@ Form1::Form1(std::unique_ptr<tk::Random> random)
         label2_.push_back(std::move(label));
     }
 
-    for (int i = 0; i < 2; ++i) {
-        auto label = std::make_unique<tk::Label>(form, i == 0 ? 8 : 320, 72, 217, 25);
-        label->setBackColor(colour::yellow);
-        label->setForeColor(i == 0 ? colour::red : colour::blue);
+    for (const Label3Design& d : label3Design) {
+        auto label = std::make_unique<tk::Label>(form, d.x, 72, 217, 25);
+        label->setBackColor(palette::yellow);
+        label->setForeColor(d.fore);
         label->setFontSize(18);
         label->setBold(true);
         label->setItalic(true);
@@ -111,15 +125,15 @@ Form1::Form1(std::unique_ptr<tk::Random> random)
         label3_.push_back(std::move(label));
     }
 
-    Label4.setBackColor(colour::green);
-    Label4.setForeColor(colour::white);
+    Label4.setBackColor(palette::green);
+    Label4.setForeColor(palette::white);
     Label4.setFontSize(18);
     Label4.setCaption(QStringLiteral("Label4"));
     Label4.hide();
 
-    const QImage marker = picture("pitcher.png");
-    for (int i = 0; i < 2; ++i) {
-        auto image = std::make_unique<tk::Image>(form, i == 0 ? 32 : 344, 120, 17, 17, marker);
+    const QImage marker(stored("pitcher.png"));
+    for (const int left : image1Left) {
+        auto image = std::make_unique<tk::Image>(form, left, rowTop(0), 17, 17, marker);
         image->hide();
         image1_.push_back(std::move(image));
     }
@@ -160,7 +174,7 @@ void Form1::formMouseDown(double x, double y)
 {
     switch (phase) {
     case Phase::Lottery:
-        lotteryPress(x, y);
+        lotteryPress(*this, x, y);
         break;
     case Phase::LotteryResult:
     case Phase::DraftDone:
@@ -168,13 +182,13 @@ void Form1::formMouseDown(double x, double y)
     case Phase::FormatChosen:
     case Phase::LeagueTable:
     case Phase::BattingOrder:
-        if (insideOk(phase, x, y)) {
-            drawOk(*okPoint(phase), true);
+        if (okbutton::inside(phase, x, y)) {
+            okbutton::draw(*this, phase, true);
             form.refresh();
         }
         break;
     case Phase::MatchFormat:
-        formatPress(x, y);
+        formatPress(*this, x, y);
         break;
     default:
         break;
@@ -185,14 +199,14 @@ void Form1::formMouseMove(double x, double y)
 {
     switch (phase) {
     case Phase::UserPick:
-        userPickWindowMove();
+        userPickWindowMove(*this);
         break;
     case Phase::MatchFormat:
-        formatMove(x, y);
+        formatMove(*this, x, y);
         break;
     case Phase::BattingOrder:
     case Phase::StartingPitcher:
-        lineupUnhighlight();
+        lineupUnhighlight(*this);
         break;
     default:
         break;
@@ -203,26 +217,26 @@ void Form1::formMouseUp(double x, double y)
 {
     switch (phase) {
     case Phase::LotteryResult:
-        if (insideOk(phase, x, y))
+        if (okbutton::inside(phase, x, y))
             simei();
         break;
     case Phase::DraftDone:
-        draftDoneRelease();
+        draftDoneRelease(*this);
         break;
     case Phase::TeamName:
-        teamNameRelease();
+        teamNameRelease(*this);
         break;
     case Phase::FormatChosen:
-        if (insideOk(phase, x, y))
-            formatChosenRelease();
+        if (okbutton::inside(phase, x, y))
+            formatChosenRelease(*this);
         break;
     case Phase::LeagueTable:
-        if (insideOk(phase, x, y))
-            leagueTableRelease();
+        if (okbutton::inside(phase, x, y))
+            leagueTableRelease(*this);
         break;
     case Phase::BattingOrder:
-        if (insideOk(phase, x, y))
-            battingOrderRelease();
+        if (okbutton::inside(phase, x, y))
+            battingOrderRelease(*this);
         break;
     default:
         break;
@@ -232,62 +246,21 @@ void Form1::formMouseUp(double x, double y)
 void Form1::label2Click(int index)
 {
     if (phase == Phase::BattingOrder)
-        swapClick(index);
+        swapClick(*this, index);
     else if (phase == Phase::StartingPitcher)
-        pitcherClick(index);
+        pitcherClick(*this, index);
 }
 
 void Form1::onedajun()
 {
     if (phase == Phase::BattingOrder)
-        orderLineup();
+        orderLineup(*this);
     else if (phase == Phase::StartingPitcher)
-        markCpuPitcher();
+        markCpuPitcher(*this);
 }
 
-// ---- Shared steps
+// ---- Every screen
 
-std::optional<Point> Form1::okPoint(Phase p)
-{
-    switch (p) {
-    case Phase::LotteryResult:
-        return Point{400, 10};
-    case Phase::DraftDone:
-        return Point{350, 10};
-    case Phase::TeamName:
-        return Point{310, 60};
-    case Phase::FormatChosen:
-    case Phase::LeagueTable:
-        return Point{350, 450};
-    case Phase::BattingOrder:
-        return Point{230, 500};
-    default:
-        return std::nullopt;
-    }
-}
+void clearWindow(Form1& f) { f.form.setBackColor(palette::green); }
 
-bool Form1::insideOk(Phase p, double x, double y)
-{
-    const std::optional<Point> at = okPoint(p);
-    // One pixel more than the image each way: both ends count.
-    return at && x >= at->x && x <= at->x + 116 && y >= at->y && y <= at->y + 29;
-}
-
-void Form1::drawOk(Point at, bool pressed)
-{
-    tk::bitblt(form.surface(), at.x, at.y, 116, 29, Picture4.surface(), 0, pressed ? 82 : 53, tk::Rop::Copy);
-}
-
-void Form1::clearWindow() { form.setBackColor(colour::green); }
-
-int Form1::drawOneTo(int n)
-{
-    random_->reseed();
-    return random_->oneTo(n);
-}
-
-int Form1::drawBelow(int n)
-{
-    random_->reseed();
-    return random_->below(n);
-}
+}  // namespace game

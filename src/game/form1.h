@@ -1,51 +1,22 @@
-// The one window of the game: its controls under their design names, its state variables and the
-// handlers of every event. Each screen's procedures live in the file of that screen.
+// The one window of the game: its controls under their design names, its state, its handlers and
+// its procedures. Each screen's procedures and their helpers live in the file of that screen.
 #pragma once
 
+#include "game/layout.h"
+#include "game/state.h"
 #include "toolkit/controls.h"
 #include "toolkit/system.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
-enum class Phase : int16_t {
-    Lottery = 0,
-    LotteryResult = 1,
-    UserPick = 2,
-    CpuPick = 3,
-    DraftDone = 4,
-    TeamName = 5,
-    MatchFormat = 6,
-    FormatChosen = 7,
-    LeagueTable = 8,
-    BattingOrder = 9,
-    StartingPitcher = 10,
-    BattingFirstDice = 11,
-    Closing = 12,
-};
+namespace game {
 
-// Colours of the game, 0xBBGGRR.
-namespace colour {
-constexpr tk::Colour green = 0x008000;
-constexpr tk::Colour white = 0xFFFFFF;
-constexpr tk::Colour black = 0x000000;
-constexpr tk::Colour yellow = 0x00FFFF;
-constexpr tk::Colour red = 0x0000FF;
-constexpr tk::Colour blue = 0xFF0000;
-constexpr tk::Colour paleYellow = 0xC0FFFF;
-constexpr tk::Colour boardYellow = 0x80FFFF;
-}  // namespace colour
+namespace palette = tk::palette;
 
-struct Point {
-    int x;
-    int y;
-};
-
-class Form1 {
+class Form1 : public State {
 public:
     // Random numbers seeded from the clock, as in play.
     Form1();
@@ -69,27 +40,8 @@ public:
     tk::TextBox Text1;
     tk::Timer Timer1;
 
-    // ---- State
-    Phase phase = Phase::Lottery;
-    int16_t idx = 0;
-    int16_t sel = 0;
-    int16_t pickno = 0;
-    int16_t slot = 0;
-    std::array<int16_t, 4> lotno{};
-    std::array<int16_t, 4> firstpos{};
-    std::array<int16_t, 5> lottaken{};
-    std::array<int16_t, 45> roundpos{};
-    std::array<int16_t, 46> pickowner{};
-    std::array<int16_t, 45> taken{};
-    std::array<int16_t, 12> cp1batkey{};
-    std::array<int16_t, 12> cp1pitchclass{};
-    QString pickname;
-    std::array<QString, 12> youroster;
-    std::array<QString, 12> cp1roster;
-    std::array<QString, 12> cp2roster;
-    std::array<QString, 12> cp3roster;
-    std::array<QString, 4> teamname;
-    std::array<QString, 14> carddata;
+    // Where every roll of the game comes from.
+    tk::Random& random() { return *random_; }
 
     // ---- Handlers
     void formLoad();
@@ -119,47 +71,6 @@ public:
     void team();
     void formatask();
 
-    // ---- Shared steps
-    // Where the OK button of a phase stands; none in the phases without one on the window.
-    static std::optional<Point> okPoint(Phase p);
-    static bool insideOk(Phase p, double x, double y);
-    void drawOk(Point at, bool pressed);
-    void clearWindow();
-    void drawCards();
-
-    static Point poolcell(int n);
-    void takenstamp(int n);
-    void saveCleanboard();
-    void restoreCleanboard();
-    void panelentry(int t, int r, const QString& name);
-    void draftend();
-
-    // ---- Branches of the window's handlers by phase
-    void lotteryPress(double x, double y);
-    void userPickWindowMove();
-    void draftDoneRelease();
-    void teamNameRelease();
-    void formatMove(double x, double y);
-    void formatPress(double x, double y);
-    void formatChosenRelease();
-    void leagueTableRelease();
-    void battingOrderRelease();
-    void lineupUnhighlight();
-    void swapClick(int i);     // Label2.Click in BattingOrder
-    void pitcherClick(int i);  // Label2.Click in StartingPitcher
-    void orderLineup();        // onedajun in BattingOrder
-    void markCpuPitcher();     // onedajun in StartingPitcher
-    void blankCard();
-    void namesToNormal();  // every name label not white becomes white 12
-    void diceSetup();
-    void throwDice(int step);  // one throw: steps 1..3
-    void diceResult();
-
-    // One reseed, then a uniform 1..n.
-    int drawOneTo(int n);
-    // One reseed, then a uniform 0..n-1.
-    int drawBelow(int n);
-
 private:
     explicit Form1(std::unique_ptr<tk::Random> random);
     void connectHandlers();
@@ -167,3 +78,35 @@ private:
     std::vector<std::unique_ptr<tk::Label>> label1_, label2_, label3_;
     std::vector<std::unique_ptr<tk::Image>> image1_;
 };
+
+// ---- Every screen
+
+// Setting the background green erases everything drawn on the window; controls stay.
+void clearWindow(Form1& f);
+
+// ---- The draft: the board, the user's pick and the computer's picks
+
+// The board as it stands between picks, every taken mark on it and no lift, kept in Picture5.
+namespace cleanboard {
+void save(Form1& f);
+void restore(Form1& f);  // the caller refreshes the board
+}  // namespace cleanboard
+// The taken mark over entry n's portrait; refreshes the board.
+void takenstamp(Form1& f, int n);
+// Team t's pick of round r written into its panel over the place text; refreshes the window.
+void panelentry(Form1& f, int t, int r, const QString& name);
+// The end of the draft: DraftDone, the closing line of the draft and its OK.
+void draftend(Form1& f);
+
+// ---- The line-up and the starting pitchers
+
+// Every name label that is not white becomes white at size 12: a highlighted and a chosen name
+// alike, so a pending swap is dropped.
+void namesToNormal(Form1& f);
+
+// ---- The starting pitchers and the dice
+
+// The end of the pitcher click: the card goes, the dice board comes and the timer starts.
+void diceSetup(Form1& f);
+
+}  // namespace game

@@ -1,18 +1,22 @@
 // The line-up screen and the batting order.
 #include "game/form1.h"
-
+#include "game/okbutton.h"
+#include "game/rules.h"
+#include "game/screens.h"
 #include "roster/datacard.h"
+
+namespace game {
 
 namespace {
 
-// A name label's state is its colour, with the size that goes with it.
+// A name label's state is its colour, with the size that goes with it: white 12 normal, yellow 16
+// under the pointer, red 16 chosen for a swap.
 void setNormal(tk::Label& l)
 {
     l.setFontSize(12);
-    l.setForeColor(colour::white);
+    l.setForeColor(palette::white);
 }
 
-// Under the pointer (yellow) or chosen for a swap (red): both stand out at size 16.
 void setHighlight(tk::Label& l, tk::Colour c)
 {
     l.setFontSize(16);
@@ -23,64 +27,69 @@ void setHighlight(tk::Label& l, tk::Colour c)
 void unhighlightNames(Form1& f)
 {
     for (int i = 0; i <= 21; ++i)
-        if (f.Label2(i).foreColor() == colour::yellow)
+        if (f.Label2(i).foreColor() == palette::yellow)
             setNormal(f.Label2(i));
 }
 
+// The empty data card, in Picture5 from the screen build until the dice.
+constexpr int cardWidth = 240, cardHeight = 300;
+namespace blankcard {
+void save(Form1& f)
+{
+    tk::bitblt(f.Picture5.surface(), 0, 0, cardWidth, cardHeight, f.Picture9.surface(), 0, 0, tk::Rop::Copy);
+    f.Picture5.refresh();
+}
+void restore(Form1& f)
+{
+    tk::bitblt(f.Picture9.surface(), 0, 0, cardWidth, cardHeight, f.Picture5.surface(), 0, 0, tk::Rop::Copy);
+    f.Picture9.refresh();
+}
+}  // namespace blankcard
+
 }  // namespace
 
-void Form1::leagueTableRelease()
+void leagueTableRelease(Form1& f)
 {
-    clearWindow();
-    drawOk(*okPoint(Phase::BattingOrder), false);
-    tk::printAt(form.surface(), colour::white, 18, 10, 10,
-            QStringLiteral("打順を決めてください（打順を交代したい２人をクリック）。"));
+    clearWindow(f);
+    okbutton::draw(f, Phase::BattingOrder, false);
+    tk::printAt(f.form.surface(), palette::white, 18, 10, 10, QStringLiteral("打順を決めてください（打順を交代したい２人をクリック）。"));
     // The label loops count in idx: it is left at 22, which names no label, so the first hover
     // blanks the card.
-    for (idx = 0; idx <= 43; ++idx)
-        Label2(idx).show();
-    for (idx = 0; idx <= 10; ++idx)
-        Label2(idx).setCaption(youroster[static_cast<size_t>(idx + 1)]);
-    for (idx = 11; idx <= 21; ++idx)
-        Label2(idx).setCaption(cp1roster[static_cast<size_t>(idx - 10)]);
-    for (idx = 0; idx <= 21; ++idx) {
-        Label2(idx).setForeColor(colour::white);
-        Label2(idx).setTransparent(true);
+    for (f.idx = 0; f.idx <= 43; ++f.idx)
+        f.Label2(f.idx).show();
+    for (f.idx = 0; f.idx <= 10; ++f.idx)
+        f.Label2(f.idx).setCaption(f.youroster[static_cast<size_t>(f.idx + 1)]);
+    for (f.idx = 11; f.idx <= 21; ++f.idx)
+        f.Label2(f.idx).setCaption(f.cp1roster[static_cast<size_t>(f.idx - 10)]);
+    for (f.idx = 0; f.idx <= 21; ++f.idx) {
+        f.Label2(f.idx).setForeColor(palette::white);
+        f.Label2(f.idx).setTransparent(true);
     }
-    Label3(0).setCaption(teamname[0]);
-    Label3(1).setCaption(teamname[1]);
-    Label3(0).show();
-    Label3(1).show();
-    form.refresh();
-    Picture9.move(544, 144);
-    Picture9.show();
-    Picture6.hide();
-    sel = 0;
-    // The bare card, copied back whenever the card must be empty again.
-    tk::bitblt(Picture5.surface(), 0, 0, 240, 300, Picture9.surface(), 0, 0, tk::Rop::Copy);
-    Picture5.refresh();
-    phase = Phase::BattingOrder;
+    f.Label3(0).setCaption(f.teamname[0]);
+    f.Label3(1).setCaption(f.teamname[1]);
+    f.Label3(0).show();
+    f.Label3(1).show();
+    f.form.refresh();
+    f.Picture9.move(544, 144);
+    f.Picture9.show();
+    f.Picture6.hide();
+    f.sel = 0;
+    blankcard::save(f);
+    f.phase = Phase::BattingOrder;
 }
 
-void Form1::blankCard()
-{
-    tk::bitblt(Picture9.surface(), 0, 0, 240, 300, Picture5.surface(), 0, 0, tk::Rop::Copy);
-    Picture9.refresh();
-}
-
-// A highlighted and a chosen name alike: a pending swap choice is dropped.
-void Form1::namesToNormal()
+void namesToNormal(Form1& f)
 {
     for (int i = 0; i <= 21; ++i)
-        if (Label2(i).foreColor() != colour::white)
-            setNormal(Label2(i));
+        if (f.Label2(i).foreColor() != palette::white)
+            setNormal(f.Label2(i));
 }
 
-void Form1::lineupUnhighlight()
+void lineupUnhighlight(Form1& f)
 {
-    unhighlightNames(*this);
-    blankCard();
-    idx = 100;
+    unhighlightNames(f);
+    blankcard::restore(f);
+    f.idx = 100;
 }
 
 void Form1::label2MouseMove(int i)
@@ -88,71 +97,56 @@ void Form1::label2MouseMove(int i)
     if (phase != Phase::BattingOrder && phase != Phase::StartingPitcher)
         return;
     if (i >= 22) {
-        lineupUnhighlight();
+        lineupUnhighlight(*this);
         return;
     }
     if (i != idx) {
         unhighlightNames(*this);
-        blankCard();
+        blankcard::restore(*this);
     }
     idx = static_cast<int16_t>(i);
-    if (Label2(i).foreColor() == colour::white)
-        setHighlight(Label2(i), colour::yellow);
+    if (Label2(i).foreColor() == palette::white)
+        setHighlight(Label2(i), palette::yellow);
     syoukaini();
 }
 
 void Form1::syoukaini() { roster::syoukaini(Label2(idx), Picture9, Picture1, carddata); }
 
-void Form1::swapClick(int i)
+void swapClick(Form1& f, int i)
 {
     if (i < 0 || i > 10)
         return;
-    if (sel == 0) {
-        youroster[0] = Label2(i).caption();
-        setHighlight(Label2(i), colour::red);
-        sel = static_cast<int16_t>(i + 1);
+    if (f.sel == 0) {
+        f.youroster[0] = f.Label2(i).caption();
+        setHighlight(f.Label2(i), palette::red);
+        f.sel = static_cast<int16_t>(i + 1);
         return;
     }
     // Clicking the chosen name again writes its own caption back: the choice is cancelled.
-    Label2(sel - 1).setCaption(Label2(i).caption());
-    Label2(i).setCaption(youroster[0]);
-    sel = 0;
+    f.Label2(f.sel - 1).setCaption(f.Label2(i).caption());
+    f.Label2(i).setCaption(f.youroster[0]);
+    f.sel = 0;
     for (int k = 0; k <= 10; ++k)
-        setNormal(Label2(k));
-    blankCard();
+        setNormal(f.Label2(k));
+    blankcard::restore(f);
 }
 
-void Form1::battingOrderRelease()
+void battingOrderRelease(Form1& f)
 {
-    onedajun();
-    clearWindow();
-    tk::printAt(form.surface(), colour::white, 18, 10, 10, QStringLiteral("先発投手を決定してください。"));
-    namesToNormal();
-    form.refresh();
-    sel = 0;
-    phase = Phase::StartingPitcher;
+    f.onedajun();
+    clearWindow(f);
+    tk::printAt(f.form.surface(), palette::white, 18, 10, 10, QStringLiteral("先発投手を決定してください。"));
+    namesToNormal(f);
+    f.form.refresh();
+    f.sel = 0;
+    f.phase = Phase::StartingPitcher;
 }
 
-void Form1::orderLineup()
+void orderLineup(Form1& f)
 {
-    // Exactly ten passes: with repeated keys the moves never die out, so the count decides.
-    for (idx = 0; idx <= 9; ++idx) {
-        for (slot = 1; slot <= 11; ++slot) {
-            const size_t s = static_cast<size_t>(slot);
-            const size_t k = static_cast<size_t>(cp1batkey.at(s));
-            if (k == s)
-                continue;
-            // Cell 0 holds the value in transit; name, key and class move together.
-            const auto trade = [s, k](auto& cells) {
-                cells[0] = cells[s];
-                cells[s] = cells.at(k);
-                cells[k] = cells[0];
-            };
-            trade(cp1batkey);
-            trade(cp1pitchclass);
-            trade(cp1roster);
-        }
-    }
-    for (slot = 11; slot <= 21; ++slot)
-        Label2(slot).setCaption(cp1roster[static_cast<size_t>(slot - 10)]);
+    orderByBatkey(f);
+    for (f.slot = 11; f.slot <= 21; ++f.slot)
+        f.Label2(f.slot).setCaption(f.cp1roster[static_cast<size_t>(f.slot - 10)]);
 }
+
+}  // namespace game

@@ -1,76 +1,86 @@
 // The match format, the announcement and the league table.
 #include "game/form1.h"
+#include "game/okbutton.h"
+#include "game/screens.h"
+
+namespace game {
 
 namespace {
 
-struct Choice {
-    const char16_t* text;
-    int x;
-};
-constexpr Choice choices[3] = {{u"１試合制", 50}, {u"２試合制", 200}, {u"３試合制", 350}};
-constexpr int choiceY = 350;
+constexpr const char16_t* choiceText[3] = {u"１試合制", u"２試合制", u"３試合制"};
 
-// The choice under the pointer, edges included; -1 for none.
-int zoneAt(double x, double y)
+void printChoice(tk::Surface& s, int k, tk::Colour c, int left)
 {
-    for (int k = 0; k < 3; ++k)
-        if (x >= choices[k].x && x <= choices[k].x + 95 && y >= choiceY && y <= choiceY + 25)
-            return k;
-    return -1;
+    tk::printAt(s, c, 18, left, choiceTop, QString::fromUtf16(choiceText[k]));
 }
 
-QString choiceText(int k) { return QString::fromUtf16(choices[k].text); }
-
-// The saved screen: the work picture holds 393 rows, and a copy never reads beyond them.
+// The saved screen, in Picture5 for the whole of MatchFormat. The work picture holds 393 rows,
+// and a copy never reads beyond them.
 constexpr int copyWidth = 777;
 constexpr int copyHeight = 393;
+
+namespace screencopy {
+void save(Form1& f)
+{
+    tk::bitblt(f.Picture5.surface(), 0, 0, copyWidth, copyHeight, f.form.surface(), 0, 0, tk::Rop::Copy);
+}
+void restore(Form1& f)
+{
+    tk::bitblt(f.form.surface(), 0, 0, copyWidth, copyHeight, f.Picture5.surface(), 0, 0, tk::Rop::Copy);
+}
+}  // namespace screencopy
 
 }  // namespace
 
 void Form1::formatask()
 {
     tk::Surface& s = form.surface();
-    tk::printAt(s, colour::white, 18, 10, 300, QStringLiteral("何試合制にしますか？"));
+    tk::printAt(s, palette::white, 18, 10, 300, QStringLiteral("何試合制にしますか？"));
     for (int k = 0; k < 3; ++k)
-        tk::printAt(s, colour::white, 18, choices[k].x, choiceY, choiceText(k));
+        printChoice(s, k, palette::white, choiceLeft[k]);
     form.refresh();
     phase = Phase::MatchFormat;
-    tk::bitblt(Picture5.surface(), 0, 0, copyWidth, copyHeight, s, 0, 0, tk::Rop::Copy);
+    screencopy::save(*this);
 }
 
-void Form1::formatMove(double x, double y)
+void formatMove(Form1& f, double x, double y)
 {
-    // Drawn off-screen and brought over in one copy, so the window never shows a half-drawn line.
-    const int under = zoneAt(x, y);
+    // Printed off-screen and brought over in one copy, so the window never shows a half-drawn line.
+    const int under = choiceAt(x, y);
     for (int k = 0; k < 3; ++k)
-        tk::printAt(Picture5.surface(), k == under ? colour::yellow : colour::white, 18, choices[k].x, choiceY, choiceText(k));
-    tk::bitblt(form.surface(), 0, 0, copyWidth, copyHeight, Picture5.surface(), 0, 0, tk::Rop::Copy);
-    form.refresh();
+        printChoice(f.Picture5.surface(), k, k == under ? palette::yellow : palette::white, choiceLeft[k]);
+    screencopy::restore(f);
+    f.form.refresh();
 }
 
-void Form1::formatPress(double x, double y)
+void formatPress(Form1& f, double x, double y)
 {
-    const int chosen = zoneAt(x, y);
+    const int chosen = choiceAt(x, y);
     if (chosen < 0)
         return;
-    form.surface().box(50, 350, 445, 375, colour::green);
-    tk::printAt(form.surface(), colour::white, 18, 50, 350, choiceText(chosen));
-    drawOk(*okPoint(Phase::FormatChosen), false);
-    form.refresh();
-    phase = Phase::FormatChosen;
+    f.form.surface().box(choiceLeft[0], choiceTop, choiceLeft[2] + choiceWidth - 1, choiceTop + choiceHeight - 1, palette::green);
+    // Whichever was chosen stands alone where the first choice was.
+    printChoice(f.form.surface(), chosen, palette::white, choiceLeft[0]);
+    okbutton::draw(f, Phase::FormatChosen, false);
+    f.form.refresh();
+    f.phase = Phase::FormatChosen;
 }
 
-void Form1::formatChosenRelease()
+void formatChosenRelease(Form1& f)
 {
-    clearWindow();
-    drawOk(*okPoint(Phase::LeagueTable), false);
-    tk::printAt(form.surface(), colour::white, 18, 30, 250,
-            QStringLiteral("それでは  ") + teamname[0] + QStringLiteral("  VS  ") + teamname[1] + QStringLiteral("  を開始します"));
-    form.refresh();
-    Picture6.move(45, 30);
+    clearWindow(f);
+    okbutton::draw(f, Phase::LeagueTable, false);
+    tk::printAt(f.form.surface(), palette::white, 18, 30, 250,
+                QStringLiteral("それでは  ") + f.teamname[0] + QStringLiteral("  VS  ") + f.teamname[1] +
+                    QStringLiteral("  を開始します"));
+    f.form.refresh();
+    f.Picture6.move(45, 30);
+    // The fourth name stands 4 pixels higher in its row than the other three.
     static constexpr int rowY[4] = {43, 81, 119, 153};
     for (int t = 0; t < 4; ++t)
-        tk::printAt(Picture6.surface(), t == 0 ? colour::red : colour::blue, 14, 3, rowY[t], teamname[t]);
-    Picture6.refresh();
-    phase = Phase::LeagueTable;
+        tk::printAt(f.Picture6.surface(), t == 0 ? palette::red : palette::blue, 14, 3, rowY[t], f.teamname[static_cast<size_t>(t)]);
+    f.Picture6.refresh();
+    f.phase = Phase::LeagueTable;
 }
+
+}  // namespace game

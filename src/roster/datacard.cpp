@@ -4,11 +4,8 @@ namespace roster {
 
 namespace {
 
-constexpr tk::Colour black = 0x000000;
-constexpr tk::Colour blue = 0xFF0000;
-
 // Each text starts just right of its template label's colon, on the label's top row.
-constexpr std::array<Cell, 14> places = {{
+constexpr std::array<tk::Point, 14> places = {{
     {0, 0},
     {77, 89},
     {77, 106},
@@ -32,7 +29,7 @@ bool take(const tk::Label& caption, tk::Picture& card, const tk::Picture& sheet,
     const Entry* e = byName(caption.caption(), first, last);
     if (!e)
         return false;
-    const Cell from = portraitCell(e->playerno);
+    const tk::Point from = portraitCell(e->playerno);
     tk::bitblt(card.surface(), 13, 13, 45, 45, sheet.surface(), from.x, from.y, tk::Rop::Copy);
     for (int k = 1; k <= 13; ++k)
         carddata[static_cast<size_t>(k)] = e->card[static_cast<size_t>(k)].toString();
@@ -52,10 +49,10 @@ void syoukaini(const tk::Label& caption, tk::Picture& card, const tk::Picture& s
         syoukaisan(caption, card, sheet, carddata);
 
     // No match leaves the last player's texts beside the caption.
-    tk::printAt(card.surface(), black, 16, 77, 24, caption.caption());
+    tk::printAt(card.surface(), tk::palette::black, 16, 77, 24, caption.caption());
     for (int k = 1; k <= 13; ++k) {
-        const Cell at = places[static_cast<size_t>(k)];
-        tk::printAt(card.surface(), blue, 8, at.x, at.y, carddata[static_cast<size_t>(k)]);
+        const tk::Point at = places[static_cast<size_t>(k)];
+        tk::printAt(card.surface(), tk::palette::blue, 8, at.x, at.y, carddata[static_cast<size_t>(k)]);
     }
     card.refresh();
 }

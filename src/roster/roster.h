@@ -1,6 +1,8 @@
 // The fixed pool of 44 draft entries and the lookups the game makes in it.
 #pragma once
 
+#include "toolkit/surface.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -53,11 +55,7 @@ const Entry* byName(QStringView name, int first = 1, int last = kEntries);
 // The playername for one of the eleven titles that carry a reading; any other text unchanged.
 QString nameFromTitle(const QString& title);
 
-struct Cell {
-    int x;
-    int y;
-};
 // Top-left of entry n's 45 x 45 portrait on the portrait sheet.
-constexpr Cell portraitCell(int n) { return {45 * ((n - 1) % 11), 45 * ((n - 1) / 11)}; }
+constexpr tk::Point portraitCell(int n) { return {45 * ((n - 1) % 11), 45 * ((n - 1) / 11)}; }
 
 }  // namespace roster

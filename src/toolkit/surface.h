@@ -11,6 +11,12 @@
 
 namespace tk {
 
+// A place in pixels, origin top left.
+struct Point {
+    int x;
+    int y;
+};
+
 enum class Rop {
     Copy,    // dst = src
     Erase,   // dst = src AND NOT dst

@@ -107,7 +107,7 @@ void Driver::playDraft()
         int n = 1;
         while (f.taken[static_cast<size_t>(n)] == 1)
             ++n;
-        const Point at = Form1::poolcell(n);
+        const Point at = game::poolcell(n);
         move(8 + at.x + 20, 40 + at.y + 20);
         click(8 + at.x + 22, 40 + at.y + 22);
     }

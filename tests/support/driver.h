@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/form1.h"
+#include "game/okbutton.h"
 
 #include <QImage>
 #include <QPoint>
@@ -10,6 +11,11 @@
 #include <QtTest/QTest>
 #include <memory>
 #include <ostream>
+
+using game::Form1;
+using game::Phase;
+using game::Point;
+namespace palette = tk::palette;
 
 class Driver {
 public:

@@ -1,0 +1,160 @@
+#include "game/rules.h"
+
+#include "roster/roster.h"
+
+namespace game {
+
+namespace {
+
+// A team's place within each round 1..11, by its round-1 position 1..4.
+constexpr int16_t placeByRound[4][11] = {
+    {1, 4, 3, 2, 1, 4, 3, 2, 1, 4, 3},
+    {2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4},
+    {3, 2, 1, 4, 3, 2, 1, 4, 3, 2, 1},
+    {4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2},
+};
+
+// The overall picks 1..44 a team makes in rounds 1..11, by its round-1 position 1..4.
+constexpr int16_t picksByRound[4][11] = {
+    {1, 8, 11, 14, 17, 24, 27, 30, 33, 40, 43},
+    {2, 7, 12, 13, 18, 23, 28, 29, 34, 39, 44},
+    {3, 6, 9, 16, 19, 22, 25, 32, 35, 38, 41},
+    {4, 5, 10, 15, 20, 21, 26, 31, 36, 37, 42},
+};
+
+// The names the computer teams roll from; all differ.
+constexpr const char16_t* teamlist[21] = {
+    u"土壇場青空打撃隊", u"ミラクルボンバー", u"マシュマロ",     u"メテオライト",   u"霞野ドルフィン",
+    u"ラベンダー",       u"盗塁マニア",       u"鬼99番隊",       u"ブルドーザー",   u"ハチャメチャズ",
+    u"朝焼けファイブ",   u"ヴァンパイア",     u"プテラノドン",   u"桐原ヴィレッジ", u"グリーン・ハット",
+    u"僕らは百戦錬磨団", u"タフガイズ",       u"ＣＬＵＢ１９９８", u"ホーンテッド",   u"ヒュルルン",
+    u"ＨＯＴＳＨＯＴ",
+};
+
+size_t at(int i) { return static_cast<size_t>(i); }
+
+}  // namespace
+
+int16_t rollOneTo(tk::Random& random, int n)
+{
+    random.reseed();
+    return static_cast<int16_t>(random.oneTo(n));
+}
+
+int16_t rollBelow(tk::Random& random, int n)
+{
+    random.reseed();
+    return static_cast<int16_t>(random.below(n));
+}
+
+void hideLotno(State& s, tk::Random& random)
+{
+    s.lotno[0] = rollOneTo(random, 4);
+    for (int k = 1; k < 4; ++k) {
+        bool repeated;
+        do {
+            s.lotno[at(k)] = rollOneTo(random, 4);
+            repeated = false;
+            for (int j = 0; j < k; ++j)
+                repeated = repeated || s.lotno[at(k)] == s.lotno[at(j)];
+        } while (repeated);
+    }
+}
+
+int16_t rollFreeCard(const State& s, tk::Random& random)
+{
+    int16_t card;
+    do
+        card = rollOneTo(random, 4);
+    while (s.lottaken[at(card)] != 0);
+    return card;
+}
+
+void nominationOrder(State& s)
+{
+    for (int t = 0; t < 4; ++t) {
+        const int first = s.firstpos[at(t)] - 1;
+        for (int r = 1; r <= 11; ++r)
+            s.roundpos[at(4 * (r - 1) + t)] = placeByRound[first][r - 1];
+        for (const int16_t p : picksByRound[first])
+            s.pickowner[at(p)] = static_cast<int16_t>(t);
+    }
+}
+
+int16_t rollFreeEntry(const State& s, tk::Random& random)
+{
+    // Every roll reseeds first, so the pick stays uniform over the free entries.
+    int16_t n;
+    do
+        n = rollOneTo(random, roster::kEntries);
+    while (s.taken[at(n)] == 1);
+    return n;
+}
+
+void rollTeamNames(State& s, tk::Random& random)
+{
+    for (int t = 1; t <= 3; ++t) {
+        bool repeated;
+        do {
+            s.idx = rollBelow(random, 21);
+            s.teamname[at(t)] = QString::fromUtf16(teamlist[s.idx]);
+            repeated = false;
+            for (int j = 1; j < t; ++j)
+                repeated = repeated || s.teamname[at(t)] == s.teamname[at(j)];
+        } while (repeated);
+    }
+}
+
+NameCheck checkName(const State& s)
+{
+    const QString& name = s.teamname[0];
+    // Exactly these four count as blank: one space, or five, is a name.
+    if (name.isEmpty() || name == QStringLiteral("  ") || name == QStringLiteral("   ") || name == QStringLiteral("    "))
+        return NameCheck::Blank;
+    if (name == s.teamname[1] || name == s.teamname[2] || name == s.teamname[3])
+        return NameCheck::Duplicate;
+    return NameCheck::Accepted;
+}
+
+void orderByBatkey(State& s)
+{
+    // Exactly ten passes: with repeated keys the moves never die out, so the count decides.
+    for (s.idx = 0; s.idx <= 9; ++s.idx) {
+        for (s.slot = 1; s.slot <= 11; ++s.slot) {
+            const size_t p = at(s.slot);
+            const size_t k = at(s.cp1batkey.at(p));
+            if (k == p)
+                continue;
+            const auto trade = [p, k](auto& cells) {
+                cells[0] = cells[p];
+                cells[p] = cells.at(k);
+                cells[k] = cells[0];
+            };
+            trade(s.cp1batkey);
+            trade(s.cp1pitchclass);
+            trade(s.cp1roster);
+        }
+    }
+}
+
+int16_t cpuPitcherPlace(State& s)
+{
+    s.slot = s.idx = s.sel = s.pickno = 10;
+    // Places 9 down to 1, the counter lowered one at a time; 0 when no place holds the class.
+    const auto search = [&s](int16_t& counter, int16_t pitchclass) {
+        do
+            --counter;
+        while (counter > 0 && s.cp1pitchclass[at(counter)] != pitchclass);
+        return counter;
+    };
+    int16_t place = search(s.slot, 1);
+    if (place == 0)
+        place = search(s.idx, 2);
+    if (place == 0)
+        place = search(s.sel, 4);
+    if (place == 0)
+        place = search(s.pickno, 3);
+    return place;
+}
+
+}  // namespace game
