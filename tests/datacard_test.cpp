@@ -22,10 +22,7 @@ protected:
         for (int y = 0; y < sheet.height(); ++y)
             for (int x = 0; x < sheet.width(); ++x)
                 sheet.setPixel(x, y, static_cast<tk::Colour>((x * 40503u + y * 9973u) & 0x7F7F7Fu));
-        d.dealRosters();
-        f.phase = Phase::LeagueTable;
-        d.click(400, 460);
-        ASSERT_EQ(f.phase, Phase::BattingOrder);
+        d.jumpTo(Phase::BattingOrder);
         blank = f.Picture9.surface().image().copy();
     }
 

@@ -19,7 +19,7 @@ struct Place {
 };
 constexpr Place places[4] = {{}, {-1, -1, 34, 28}, {68, 64, 116, 92}, {160, 127, 209, 153}};
 
-constexpr int okUpY = 53, okDownY = 82;
+constexpr int okUpY = game::okbutton::upCell.y, okDownY = game::okbutton::downCell.y;
 constexpr int faceY(int f) { return 111 + 32 * (f - 1); }
 
 // A pattern that differs from pixel to pixel and from cell to cell, so that a wrong cell, face or
@@ -53,22 +53,10 @@ bool inside(int x, int y, int x0, int y0, int w, int h) { return x >= x0 && x < 
     return ::testing::AssertionSuccess();
 }
 
-// Whether Picture8 holds the OK sprite whose cell starts at row y of the sheet.
-bool okShows(Form1& f, int y)
-{
-    for (int j = 0; j < 29; ++j)
-        for (int i = 0; i < 116; ++i)
-            if (f.Picture8.surface().pixel(i, j) != f.Picture4.surface().pixel(i, y + j))
-                return false;
-    return true;
-}
-
-// The pitcher screen just clicked: line-ups, markers and card shown, then the dice set-up, with
-// patterned sprites and board in place of the pictures.
+// The pitcher just clicked, with patterned sprites and board in place of the pictures.
 struct DiceScreen {
     explicit DiceScreen(uint64_t seed = 1) : d(seed), f(d.f()), clean(296, 215, 0)
     {
-        d.dealRosters();
         tk::Surface& sheet = f.Picture4.surface();
         paintCell(sheet, 0, okUpY, 116, 29, 0x21);
         paintCell(sheet, 0, okDownY, 116, 29, 0x22);
@@ -77,15 +65,7 @@ struct DiceScreen {
         paintCell(sheet, 42, 123, 42, 33, 0x30);
         paintCell(f.Picture7.surface(), 0, 0, 296, 215, 0x80);
         paintCell(clean, 0, 0, 296, 215, 0x80);
-        for (int i = 0; i < 44; ++i)
-            f.Label2(i).show();
-        for (int i = 0; i < 2; ++i) {
-            f.Label3(i).show();
-            f.Image1(i).show();
-        }
-        f.Picture9.show();
-        f.phase = Phase::StartingPitcher;
-        game::diceSetup(f);
+        d.jumpTo(Phase::BattingFirstDice);
     }
 
     ::testing::AssertionResult board(int step) const
@@ -93,13 +73,16 @@ struct DiceScreen {
         return showsThrow(f.Picture7.surface().image(), clean, f.Picture4.surface(), step, f.sel);
     }
 
+    // Whether Picture8 shows the OK, up or pressed.
+    bool okShows(bool pressed) const { return d.showsOk(f.Picture8.surface(), {0, 0}, pressed); }
+
     void expectResult() const
     {
         EXPECT_FALSE(f.Timer1.enabled());
         EXPECT_EQ(f.Label4.caption(), f.sel % 2 ? batFirst : batSecond) << "face " << f.sel;
         EXPECT_TRUE(f.Label4.visible());
         EXPECT_TRUE(f.Picture8.visible());
-        EXPECT_TRUE(okShows(f, okUpY));
+        EXPECT_TRUE(okShows(false));
     }
 
     void clickBoard() { d.clickOn(f.Picture7, 150, 100); }
@@ -107,19 +90,6 @@ struct DiceScreen {
     Driver d;
     Form1& f;
     tk::Surface clean;
-};
-
-// Records the end of the program in place of ending the test run.
-struct EndRecorder {
-    int calls = 0;
-    EndRecorder()
-    {
-        tk::setEndHandler([this] { ++calls; });
-    }
-    ~EndRecorder()
-    {
-        tk::setEndHandler([] { QCoreApplication::exit(0); });
-    }
 };
 
 }  // namespace
@@ -229,7 +199,7 @@ TEST(Dice, TheOkShowsItsPressAndItsReleaseAnywhereOpensTheClosingScreen)
         ASSERT_TRUE(f.Picture8.visible());
 
         s.d.pressOn(f.Picture8, 50, 15, c.button);
-        EXPECT_TRUE(okShows(f, okDownY));
+        EXPECT_TRUE(s.okShows(true));
         EXPECT_EQ(f.phase, Phase::BattingFirstDice);
         EXPECT_EQ(end.calls, 0);
         if (c.x < 0)
@@ -239,7 +209,7 @@ TEST(Dice, TheOkShowsItsPressAndItsReleaseAnywhereOpensTheClosingScreen)
 
         EXPECT_EQ(f.phase, Phase::Closing);
         EXPECT_EQ(end.calls, 0);
-        EXPECT_TRUE(okShows(f, okUpY));
+        EXPECT_TRUE(s.okShows(false));
         EXPECT_TRUE(f.Picture8.visible());
         EXPECT_EQ(QPoint(f.Picture8.left(), f.Picture8.top()), QPoint(320, 450));
         const tk::Control* gone[] = {&f.Picture7, &f.Label4, &f.Image1(0), &f.Image1(1), &f.Label3(0), &f.Label3(1)};
@@ -272,7 +242,7 @@ TEST(Dice, ThePressOnTheClosingOkEndsTheProgramAtOnce)
 
     s.d.pressOn(f.Picture8, 10, 10);
     EXPECT_EQ(end.calls, 1);
-    EXPECT_TRUE(okShows(f, okUpY)) << "no pressed image";
+    EXPECT_TRUE(s.okShows(false)) << "no pressed image";
     s.d.releaseOn(f.Picture8, 10, 10);
     EXPECT_EQ(end.calls, 1);
     EXPECT_EQ(f.phase, Phase::Closing);

@@ -2,6 +2,7 @@
 // computer's picks, played through the real window.
 #include "support/driver.h"
 
+#include "game/rules.h"
 #include "roster/roster.h"
 
 #include <QEvent>
@@ -62,9 +63,9 @@ int overallPick(const Form1& f, int team, int round)
 // From the lottery result with the given round-1 positions, through a click on its OK.
 void beginDraft(Driver& d, std::array<int16_t, 4> firstpos)
 {
+    d.jumpTo(Phase::LotteryResult);
     paintFixtures(d.f());
     d.f().firstpos = firstpos;
-    d.f().phase = Phase::LotteryResult;
     d.click(400, 10);
 }
 
@@ -303,7 +304,7 @@ TEST(Draft, EachRound1PositionPlaysToTheEndWithItsRunsOfComputerPicks)
         // The top line and the OK button of the finished draft; drawn again, nothing changes.
         tk::Surface top(792, 545, palette::green);
         tk::printAt(top, palette::white, 18, 10, 10, QStringLiteral("選手は以下のとおりとなりました。"));
-        tk::bitblt(top, 350, 10, 116, 29, f.Picture4.surface(), 0, 53, tk::Rop::Copy);
+        d.paintOk(top, {350, 10}, false);
         EXPECT_TRUE(f.form.surface().image().copy(0, 0, 792, 51) == top.image().copy(0, 0, 792, 51));
         const QImage screen = f.form.surface().image().copy();
         game::draftend(f);
@@ -436,16 +437,13 @@ TEST(Draft, TheStampAppliesItsRuleToWhateverTheCellsHold)
 {
     Driver d;
     Form1& f = d.f();
-    paintFixtures(f);
+    beginDraft(d, {1, 2, 3, 4});
     tk::Surface& sheet = f.Picture1.surface();
     for (int y = 0; y < 45; ++y)
         for (int x = 0; x < 45; ++x) {
             sheet.setPixel(45 + x, 180 + y, static_cast<tk::Colour>((x * 0x3A5F17u + y * 0x11C0DEu) & 0xFFFFFF));
             sheet.setPixel(x, 180 + y, static_cast<tk::Colour>((x * 0x0B0D07u ^ y * 0x5A0913u) & 0xFFFFFF));
         }
-    f.firstpos = {1, 2, 3, 4};
-    f.phase = Phase::LotteryResult;
-    d.click(400, 10);
     pick(d, 30);
     const Point at = game::poolcell(30);
     for (int y = 0; y < 45; ++y)
@@ -555,25 +553,20 @@ TEST(Draft, EachComputerPickShowsOnTheBoardAndThePanelBeforeTheNext)
     }
 }
 
-TEST(Draft, TheComputerDrawsEveryFreeEntryAlike)
+TEST(Draft, TheComputerPicksEveryFreeEntryAlike)
 {
-    // An uneven free set: a draw that stepped to the next free entry would favour 10, 15, 20, 30, 38.
+    // An uneven free set: a roll that stepped to the next free entry would favour 10, 15, 20, 30, 38.
     const std::vector<int> free = {1, 2, 3, 10, 15, 20, 21, 30, 38, 41, 43, 44};
     const int perEntry = 150;
     std::map<int, int> seen;
+    game::State f;
+    f.taken.fill(1);
+    for (const int n : free)
+        f.taken[static_cast<size_t>(n)] = 0;
     for (int seed = 0; seed < 4; ++seed) {
-        Form1 f(static_cast<uint64_t>(seed) * 104729 + 11);
-        f.pickowner[1] = 2;
-        for (int k = 0; k < perEntry * static_cast<int>(free.size()) / 4; ++k) {
-            f.taken.fill(1);
-            for (const int n : free)
-                f.taken[static_cast<size_t>(n)] = 0;
-            f.pickno = 1;
-            f.phase = Phase::CpuPick;
-            f.drahuto();
-            ASSERT_EQ(f.phase, Phase::UserPick);
-            ++seen[f.sel];
-        }
+        tk::Random random(static_cast<uint64_t>(seed) * 104729 + 11);
+        for (int k = 0; k < perEntry * static_cast<int>(free.size()) / 4; ++k)
+            ++seen[game::rollFreeEntry(f, random)];
     }
     ASSERT_EQ(seen.size(), free.size());
     double chi = 0;

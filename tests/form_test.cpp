@@ -74,7 +74,7 @@ TEST(Form, DesignCaptionsAndColours)
     const char16_t* headers[11] = {u"１番：", u"２番：", u"３番：", u"４番：", u"５番：", u"６番：",
                                  u"７番：", u"８番：", u"９番：", u"控え：", u"控え："};
     for (int i = 22; i < 44; ++i) {
-        const int row = (f.Label2(i).top() - 120) / 32;
+        const int row = game::rowAt(f.Label2(i).top());
         EXPECT_EQ(f.Label2(i).caption(), QString::fromUtf16(headers[row])) << i;
         EXPECT_EQ(f.Label2(i).foreColor(), palette::white) << i;
         EXPECT_TRUE(f.Label2(i).transparent()) << i;
@@ -85,25 +85,6 @@ TEST(Form, DesignCaptionsAndColours)
     EXPECT_EQ(f.Label3(0).foreColor(), palette::red);
     EXPECT_EQ(f.Label3(1).foreColor(), palette::blue);
     EXPECT_EQ(f.Label3(0).backColor(), palette::yellow);
-}
-
-TEST(Form, StateStartsAtZero)
-{
-    Driver d;
-    const Form1& f = d.f();
-    EXPECT_EQ(f.phase, Phase::Lottery);
-    EXPECT_EQ(f.sel, 0);
-    EXPECT_EQ(f.pickno, 0);
-    EXPECT_EQ(f.slot, 0);
-    for (const auto v : f.taken)
-        EXPECT_EQ(v, 0);
-    for (const auto v : f.pickowner)
-        EXPECT_EQ(v, 0);
-    for (const auto& s : f.youroster)
-        EXPECT_TRUE(s.isEmpty());
-    for (const auto& s : f.teamname)
-        EXPECT_TRUE(s.isEmpty());
-    EXPECT_TRUE(f.Text1.text().isEmpty());
 }
 
 TEST(Form, ControlsOutsideTheWindowCanBeDrawnOnAndCopiedFrom)

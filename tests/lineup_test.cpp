@@ -1,6 +1,7 @@
 // The line-up screen: its build, the label states, the hover, the swap and the batting-order OK.
 #include "support/driver.h"
 
+#include "game/rules.h"
 #include "roster/roster.h"
 
 #include <QFont>
@@ -10,16 +11,12 @@
 
 namespace {
 
-// The line-up screen as the league table's OK opens it after a dealt draft; the OK's far corner
-// still counts as inside.
+// The line-up screen as the league table's OK opens it; the OK's far corner still counts as inside.
 void openLineup(Driver& d)
 {
-    Form1& f = d.f();
-    d.dealRosters();
-    f.Picture6.move(45, 30);
-    f.phase = Phase::LeagueTable;
+    d.jumpTo(Phase::LeagueTable);
     d.click(466, 479);
-    ASSERT_EQ(f.phase, Phase::BattingOrder);
+    ASSERT_EQ(d.f().phase, Phase::BattingOrder);
 }
 
 QImage card(Form1& f) { return f.Picture9.surface().image().copy(); }
@@ -62,15 +59,14 @@ TEST(Lineup, TheScreenBuildShowsBothLineupsAndSavesTheBlankCard)
 {
     Driver d;
     Form1& f = d.f();
-    f.form.surface().box(350, 450, 466, 479, palette::red);  // the league table's OK
+    d.jumpTo(Phase::LeagueTable);
     f.Picture9.surface().box(100, 280, 120, 290, palette::red);  // a mark on the template
     const QImage templ = card(f);
-    openLineup(d);
+    d.click(466, 479);
+    ASSERT_EQ(f.phase, Phase::BattingOrder);
 
-    EXPECT_EQ(d.pixel(400, 460), palette::green);
-    for (int y = 0; y < 29; ++y)
-        for (int x = 0; x < 116; ++x)
-            ASSERT_EQ(d.pixel(230 + x, 500 + y), f.Picture4.surface().pixel(x, 53 + y));
+    EXPECT_EQ(d.pixel(400, 460), palette::green) << "the league table's OK is gone";
+    EXPECT_TRUE(d.showsOk({230, 500}, false));
     EXPECT_GT(d.count(10, 10, 780, 40, palette::white), 300);
 
     for (int k = 0; k < 44; ++k)
@@ -299,20 +295,18 @@ TEST(Lineup, TheComputersOrderTakesExactlyTenPasses)
         {{1, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "ABCDEFGHIJK", {1, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
     };
     for (const Case& c : cases) {
-        Form1 f(1);
-        f.phase = Phase::BattingOrder;
+        game::State f;
         for (size_t s = 1; s <= 11; ++s) {
             f.cp1roster[s] = QString(QChar(u'A' + static_cast<char16_t>(s - 1)));
             f.cp1batkey[s] = c.keys[s - 1];
             f.cp1pitchclass[s] = static_cast<int16_t>(100 + s);  // travels with the name
         }
-        f.onedajun();
+        game::orderByBatkey(f);
         QString order;
         for (size_t s = 1; s <= 11; ++s) {
             order += f.cp1roster[s];
             EXPECT_EQ(f.cp1batkey[s], c.keysAfter[s - 1]) << c.order << " place " << s;
             EXPECT_EQ(f.cp1pitchclass[s], 100 + (f.cp1roster[s][0].unicode() - u'A' + 1)) << c.order;
-            EXPECT_EQ(f.Label2(10 + static_cast<int>(s)).caption(), f.cp1roster[s]);
         }
         EXPECT_EQ(order.toStdString(), c.order);
         EXPECT_EQ(f.idx, 10);

@@ -1,14 +1,14 @@
 // The lottery screen, the card choice, the result and the computer teams' draws.
 #include "support/driver.h"
 
+#include "game/rules.h"
+
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
 #include <map>
 
 namespace {
-
-constexpr int cardTop[4] = {100, 206, 312, 416};
 
 bool isPermutation(std::array<int16_t, 4> v)
 {
@@ -21,7 +21,7 @@ bool isPermutation(std::array<int16_t, 4> v)
 TEST(Lottery, TheScreenShowsThePromptAndFourCards)
 {
     Driver d;
-    for (const int top : cardTop) {
+    for (const int top : game::cardTops) {
         EXPECT_EQ(d.pixel(180, top), palette::paleYellow);
         EXPECT_EQ(d.pixel(632, top + 76), palette::paleYellow);
         EXPECT_EQ(d.pixel(179, top), palette::green);
@@ -61,7 +61,7 @@ TEST(Lottery, TheResultShowsEveryTeamAndPositionAndOnlyTheFirstPressCounts)
     for (int card = 0; card < 4; ++card) {
         Driver d(100 + card);
         Form1& f = d.f();
-        d.click(400, cardTop[card] + 30, Qt::RightButton);
+        d.click(400, game::cardTops[card] + 30, Qt::RightButton);
         ASSERT_EQ(f.phase, Phase::LotteryResult);
         const auto chosen = f.firstpos;
         EXPECT_TRUE(isPermutation(f.firstpos));
@@ -69,20 +69,18 @@ TEST(Lottery, TheResultShowsEveryTeamAndPositionAndOnlyTheFirstPressCounts)
         for (int s = 1; s <= 4; ++s)
             EXPECT_EQ(f.lottaken[static_cast<size_t>(s)], 1);
         for (int k = 0; k < 4; ++k) {
-            const int row = cardTop[k] + 10;
+            const int row = game::cardTops[k] + 10;
             // The user's label in yellow, the computer teams' in white, the positions in red.
             const int yellow = d.count(20, row, 179, row + 64, palette::yellow);
             const int white = d.count(20, row, 300, row + 64, palette::white);
             EXPECT_EQ(yellow > 0, k == card) << k;
             EXPECT_EQ(white > 0, k != card) << k;
             EXPECT_GT(d.count(310, row, 630, row + 64, palette::red), 100) << k;
-            EXPECT_EQ(d.count(180, cardTop[k], 632, cardTop[k] + 76, palette::blue), 0) << "the cards are drawn anew";
+            EXPECT_EQ(d.count(180, game::cardTops[k], 632, game::cardTops[k] + 76, palette::blue), 0) << "the cards are drawn anew";
         }
         // The OK button of the result, copied from the sprite sheet.
-        for (int y = 0; y < 29; ++y)
-            for (int x = 0; x < 116; ++x)
-                ASSERT_EQ(d.pixel(400 + x, 10 + y), f.Picture4.surface().pixel(x, 53 + y));
-        d.click(400, cardTop[(card + 1) % 4] + 30);
+        EXPECT_TRUE(d.showsOk({400, 10}, false));
+        d.click(400, game::cardTops[(card + 1) % 4] + 30);
         EXPECT_EQ(f.firstpos, chosen);
         EXPECT_EQ(f.phase, Phase::LotteryResult);
     }
@@ -93,8 +91,9 @@ TEST(Lottery, EveryOrderOfTheCardsIsEquallyLikely)
     std::map<std::array<int16_t, 4>, int> seen;
     const int runs = 24 * 25;
     for (int seed = 0; seed < runs; ++seed) {
-        Form1 f(static_cast<uint64_t>(seed) * 7919 + 3);
-        f.formLoad();
+        game::State f;
+        tk::Random random(static_cast<uint64_t>(seed) * 7919 + 3);
+        game::hideLotno(f, random);
         ASSERT_TRUE(isPermutation(f.lotno));
         ++seen[f.lotno];
     }

@@ -19,10 +19,8 @@ QImage area(const QImage& img, const QRect& r) { return img.copy(r); }
 void toMatchFormat(Driver& d, QPoint releaseAt = {700, 500})
 {
     Form1& f = d.f();
-    d.dealRosters();
-    f.phase = Phase::DraftDone;
-    d.click(700, 500);
-    typeInto(f.Text1.widget(), QStringLiteral("ライオンズ"));
+    d.jumpTo(Phase::TeamName);
+    d.commit(QStringLiteral("ライオンズ"));
     d.click(releaseAt.x(), releaseAt.y());
     ASSERT_EQ(f.phase, Phase::MatchFormat);
     // Whatever the sprite sheet holds, the pressed button must not look like the one up.
@@ -138,7 +136,7 @@ TEST(MatchFormat, AnyChoiceStandsAloneThenTheOkAnnouncesTheFirstPairingAndTheLea
         ASSERT_EQ(f.phase, Phase::FormatChosen) << k;
         tk::Surface chosen(792, 545, palette::green);
         tk::printAt(chosen, palette::white, 18, 50, 350, choiceText(k));
-        tk::bitblt(chosen, 350, 450, 116, 29, f.Picture4.surface(), 0, 53, tk::Rop::Copy);
+        d.paintOk(chosen, {350, 450}, false);
         const QRect lower(0, 330, 792, 215);
         EXPECT_EQ(area(f.form.surface().image(), lower), area(chosen.image(), lower)) << k;
         // Moves change nothing now: the chosen text stays white.
@@ -150,7 +148,7 @@ TEST(MatchFormat, AnyChoiceStandsAloneThenTheOkAnnouncesTheFirstPairingAndTheLea
         d.click(400, 460);
         ASSERT_EQ(f.phase, Phase::LeagueTable) << k;
         tk::Surface announced(792, 545, palette::green);
-        tk::bitblt(announced, 350, 450, 116, 29, f.Picture4.surface(), 0, 53, tk::Rop::Copy);
+        d.paintOk(announced, {350, 450}, false);
         tk::printAt(announced, palette::white, 18, 30, 250,
                        QStringLiteral("それでは  ライオンズ  VS  ") + f.teamname[1] + QStringLiteral("  を開始します"));
         EXPECT_EQ(f.form.surface().image(), announced.image()) << k;
@@ -179,7 +177,5 @@ TEST(MatchFormat, AChoiceDraggedOntoTheOkGoesStraightToTheAnnouncement)
     EXPECT_EQ(f.phase, Phase::LeagueTable);
     EXPECT_EQ(QPoint(f.Picture6.left(), f.Picture6.top()), QPoint(45, 30));
     EXPECT_GT(d.count(30, 250, 780, 290, palette::white), 300);
-    for (int y = 0; y < 29; ++y)
-        for (int x = 0; x < 116; ++x)
-            ASSERT_EQ(d.pixel(350 + x, 450 + y), f.Picture4.surface().pixel(x, 53 + y));
+    EXPECT_TRUE(d.showsOk({350, 450}, false));
 }

@@ -1,6 +1,8 @@
 // Team naming: the computer teams' names, the naming screen and the check of the user's name.
 #include "support/driver.h"
 
+#include "game/rules.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -33,34 +35,18 @@ int listIndex(const QString& name)
 const QString blankMessage = QStringLiteral("チーム名を入力してください");
 const QString duplicateMessage = QStringLiteral("チーム名がダブっています");
 
-// The end of the draft: the board shown, something drawn beside it, the window waiting.
+// The end of the draft; whatever the sprite sheet holds, the pressed button must not look like
+// the one up.
 void toDraftDone(Driver& d)
 {
-    Form1& f = d.f();
-    d.dealRosters();
-    f.Picture2.move(8, 40);
-    f.Picture2.show();
-    f.form.surface().box(8, 300, 784, 537, palette::yellow);
-    game::okbutton::draw(f, Phase::DraftDone, false);
-    f.form.refresh();
-    f.phase = Phase::DraftDone;
-    // Whatever the sprite sheet holds, the pressed button must not look like the one up.
-    f.Picture4.surface().box(0, 82, 115, 110, 0x123456);
+    d.jumpTo(Phase::DraftDone);
+    d.f().Picture4.surface().box(0, 82, 115, 110, 0x123456);
 }
 
 void toTeamName(Driver& d)
 {
     toDraftDone(d);
     d.click(600, 500);
-}
-
-bool okShowsUp(Driver& d, Point at)
-{
-    for (int y = 0; y < 29; ++y)
-        for (int x = 0; x < 116; ++x)
-            if (d.pixel(at.x + x, at.y + y) != d.f().Picture4.surface().pixel(x, 53 + y))
-                return false;
-    return true;
 }
 
 // Every message box that opens while it lives: recorded, then dismissed with its own button. The
@@ -120,7 +106,7 @@ TEST(Naming, TheReleaseInDraftDoneOpensTheNamingScreenWherever)
         d.release(c.release.x(), c.release.y());
         ASSERT_EQ(f.phase, Phase::TeamName) << c.what;
         EXPECT_FALSE(f.Picture2.visible()) << c.what;
-        EXPECT_EQ(d.count(0, 300, 791, 544, palette::yellow), 0) << c.what << ": the window is cleared";
+        EXPECT_EQ(d.count(0, 220, 791, 544, palette::green), 792 * 325) << c.what << ": the window is cleared";
         EXPECT_EQ(QPoint(f.Text1.left(), f.Text1.top()), QPoint(110, 60)) << c.what;
         EXPECT_TRUE(f.Text1.visible()) << c.what;
         EXPECT_TRUE(f.Text1.hasFocus()) << c.what;
@@ -153,7 +139,7 @@ TEST(Naming, TheNamingScreenShowsThePromptTheBoxTheOkAndTheComputerTeams)
     tk::Surface expected(792, 545, palette::green);
     tk::printAt(expected, palette::white, 18, 10, 10, QStringLiteral("チーム名を決定してください（全角８文字、半角１６文字まで）。"));
     tk::printAt(expected, palette::white, 14, 50, 60, QStringLiteral("ＹＯＵ"));
-    tk::bitblt(expected, 310, 60, 116, 29, f.Picture4.surface(), 0, 53, tk::Rop::Copy);
+    d.paintOk(expected, {310, 60}, false);
     tk::printAt(expected, palette::white, 14, 50, 100, QStringLiteral("ＣＰ１   ") + f.teamname[1]);
     tk::printAt(expected, palette::white, 14, 50, 140, QStringLiteral("ＣＰ２   ") + f.teamname[2]);
     tk::printAt(expected, palette::white, 14, 50, 180, QStringLiteral("ＣＰ３   ") + f.teamname[3]);
@@ -167,9 +153,10 @@ TEST(Naming, TheNamingScreenShowsThePromptTheBoxTheOkAndTheComputerTeams)
 TEST(Naming, TheComputerTeamsGetThreeDifferentNamesAndEveryNameForEveryTeam)
 {
     std::set<int> seen[4];
-    Form1 f(11);
+    game::State f;
+    tk::Random random(11);
     for (int run = 0; run < 400; ++run) {
-        f.team();
+        game::rollTeamNames(f, random);
         int drawn[4] = {};
         for (int t = 1; t <= 3; ++t) {
             drawn[t] = listIndex(f.teamname[t]);
@@ -179,7 +166,7 @@ TEST(Naming, TheComputerTeamsGetThreeDifferentNamesAndEveryNameForEveryTeam)
         ASSERT_NE(drawn[1], drawn[2]) << run;
         ASSERT_NE(drawn[1], drawn[3]) << run;
         ASSERT_NE(drawn[2], drawn[3]) << run;
-        EXPECT_EQ(f.idx, drawn[3]) << "the last draw stays in the scratch variable";
+        EXPECT_EQ(f.idx, drawn[3]) << "the last roll stays in the scratch variable";
     }
     for (int t = 1; t <= 3; ++t)
         EXPECT_EQ(seen[t].size(), 21u) << "team " << t;
@@ -189,19 +176,14 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
 {
     // A run in which a computer team is called 鬼99番隊, whose digits can be typed in the other width.
     uint64_t seed = 1;
-    for (;; ++seed) {
-        Form1 f(seed);
-        f.formLoad();
-        f.team();
-        if (listIndex(f.teamname[1]) == 7 || listIndex(f.teamname[2]) == 7 || listIndex(f.teamname[3]) == 7)
-            break;
-        ASSERT_LT(seed, 1000u);
-    }
     std::array<QString, 4> names;
-    {
+    for (;; ++seed) {
         Driver d(seed);
         toTeamName(d);
         names = d.f().teamname;
+        if (listIndex(names[1]) == 7 || listIndex(names[2]) == 7 || listIndex(names[3]) == 7)
+            break;
+        ASSERT_LT(seed, 200u);
     }
     QString undrawn;
     for (int k = 0; undrawn.isEmpty(); ++k)
@@ -283,7 +265,7 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
             EXPECT_TRUE(f.Text1.text().isEmpty()) << what;
             EXPECT_TRUE(f.Text1.visible()) << what;
             EXPECT_TRUE(f.Text1.hasFocus()) << what;
-            EXPECT_TRUE(okShowsUp(d, {310, 60})) << what;
+            EXPECT_TRUE(d.showsOk({310, 60}, false)) << what;
         } else {
             EXPECT_TRUE(watch.seen.empty()) << what;
             EXPECT_EQ(f.phase, Phase::MatchFormat) << what;

@@ -5,19 +5,9 @@
 
 namespace {
 
-constexpr tk::Colour pressedFixture = 0x3366AA;
-
-// Plays the lottery to its result; the pressed sprite gets a colour of its own so that it shows.
-void toResult(Driver& d)
-{
-    d.f().Picture4.surface().box(0, 82, 115, 110, pressedFixture);
-    d.click(400, 130);
-    ASSERT_EQ(d.f().phase, Phase::LotteryResult);
-}
-
 bool draftStarted(Driver& d) { return d.f().phase == Phase::UserPick && d.f().Picture2.visible() && d.f().pickno >= 1; }
 
-bool showsPressed(const Driver& d) { return d.count(400, 10, 515, 38, pressedFixture) == 116 * 29; }
+bool showsPressed(const Driver& d) { return d.showsOk({400, 10}, true); }
 
 }  // namespace
 
@@ -31,7 +21,7 @@ TEST(OkButton, TheResultsRectangleIncludesItsEdges)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         Driver d;
-        toResult(d);
+        d.jumpTo(Phase::LotteryResult);
         d.click(c.x, c.y);
         EXPECT_EQ(draftStarted(d), c.acts);
         EXPECT_EQ(d.f().phase == Phase::LotteryResult, !c.acts);
@@ -48,7 +38,7 @@ TEST(OkButton, OnlyTheReleaseCountsNotWhereThePressWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pressX << "," << c.pressY);
         Driver d;
-        toResult(d);
+        d.jumpTo(Phase::LotteryResult);
         d.move(c.pressX, c.pressY);
         d.press(c.pressX, c.pressY);
         EXPECT_EQ(showsPressed(d), c.pressed);

@@ -1,29 +1,16 @@
 // The starting pitchers: the user's click and the computer's choice by pitching class.
 #include "support/driver.h"
 
+#include "game/rules.h"
+
 #include <gtest/gtest.h>
-
-namespace {
-
-// The starting-pitcher prompt after a dealt draft: the line-up screen and its OK.
-void openPitchers(Driver& d)
-{
-    Form1& f = d.f();
-    d.dealRosters();
-    f.phase = Phase::LeagueTable;
-    d.click(400, 460);
-    d.click(280, 510);
-    ASSERT_EQ(f.phase, Phase::StartingPitcher);
-}
-
-}  // namespace
 
 TEST(Pitchers, TheComputerPrefersClass1Then2Then4Then3FromPlace9Down)
 {
     struct Case {
         const char* what;
         std::array<int16_t, 11> classes;  // places 1..11
-        int place;                        // 0: no marker
+        int place;                        // 0: none
         int16_t slot, idx, sel, pickno;   // the four counters afterwards
     };
     const Case cases[] = {
@@ -35,16 +22,10 @@ TEST(Pitchers, TheComputerPrefersClass1Then2Then4Then3FromPlace9Down)
         {"no class at all", {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        Form1 f(1);
-        f.phase = Phase::StartingPitcher;
+        game::State f;
         for (size_t s = 1; s <= 11; ++s)
             f.cp1pitchclass[s] = c.classes[s - 1];
-        f.onedajun();
-        EXPECT_EQ(f.Image1(1).visible(), c.place > 0) << c.what;
-        if (c.place > 0) {
-            EXPECT_EQ(f.Image1(1).left(), 344) << c.what;
-            EXPECT_EQ(f.Image1(1).top(), 120 + 32 * (c.place - 1)) << c.what;
-        }
+        EXPECT_EQ(game::cpuPitcherPlace(f), c.place) << c.what;
         EXPECT_EQ(f.slot, c.slot) << c.what;
         EXPECT_EQ(f.idx, c.idx) << c.what;
         EXPECT_EQ(f.sel, c.sel) << c.what;
@@ -57,7 +38,7 @@ TEST(Pitchers, ClickingABattingPlaceMarksBothPitchersAndStartsTheDice)
     for (const int i : {0, 4, 8}) {
         Driver d;
         Form1& f = d.f();
-        openPitchers(d);
+        d.jumpTo(Phase::StartingPitcher);
         f.cp1pitchclass = {0, 3, 2, 1, 3, 4, 2, 1, 3, 2, 3, 3};
         d.moveOn(f.Label2(i), 2, 2);
         ASSERT_EQ(f.Label2(i).foreColor(), palette::yellow);
@@ -69,8 +50,9 @@ TEST(Pitchers, ClickingABattingPlaceMarksBothPitchersAndStartsTheDice)
         EXPECT_TRUE(f.Image1(0).visible());
         EXPECT_EQ(f.Image1(0).left(), 32);
         EXPECT_EQ(f.Image1(0).top(), 120 + 32 * i);
+        // CP1's class 1 at places 3 and 7: the marker beside place 7.
         EXPECT_TRUE(f.Image1(1).visible());
-        EXPECT_EQ(f.Image1(1).top(), 312);
+        EXPECT_EQ(QPoint(f.Image1(1).left(), f.Image1(1).top()), QPoint(344, 312));
         EXPECT_FALSE(f.Picture9.visible());
         EXPECT_EQ(f.phase, Phase::BattingFirstDice);
         EXPECT_TRUE(f.Timer1.enabled());
@@ -85,7 +67,7 @@ TEST(Pitchers, ClicksOutsideTheBattingPlacesDoNothing)
     for (const int i : {9, 10, 11, 19, 22, 23}) {
         Driver d;
         Form1& f = d.f();
-        openPitchers(d);
+        d.jumpTo(Phase::StartingPitcher);
         d.clickOn(f.Label2(i), 2, 2);
         EXPECT_EQ(f.phase, Phase::StartingPitcher) << i;
         EXPECT_FALSE(f.Image1(0).visible()) << i;

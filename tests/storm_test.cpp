@@ -42,7 +42,6 @@ const QString& hostile(size_t i)
 class Storm {
 public:
     explicit Storm(uint64_t seed) : rng_(seed), seed_(seed) { begin(); }
-    ~Storm() { tk::setEndHandler([] { QCoreApplication::exit(0); }); }
 
     void run(int events)
     {
@@ -57,7 +56,7 @@ public:
             check();
             if (::testing::Test::HasFatalFailure())
                 return;
-            if (ended_) {
+            if (end_.calls > 0) {
                 // The closing OK ended the program: the next run of the storm starts afresh.
                 releaseAll();
                 d_.reset();
@@ -71,9 +70,8 @@ public:
 private:
     void begin()
     {
-        ended_ = false;
+        end_.calls = 0;
         highest_ = Phase::Lottery;
-        tk::setEndHandler([this] { ended_ = true; });
         d_ = std::make_unique<Driver>(seed_ * 1000 + static_cast<uint64_t>(restarts_));
     }
 
@@ -243,7 +241,7 @@ private:
     std::mt19937_64 rng_;
     uint64_t seed_;
     int restarts_ = 0;
-    bool ended_ = false;
+    EndRecorder end_;
     Phase highest_ = Phase::Lottery;
     std::set<Qt::MouseButton> held_;
     std::unique_ptr<Driver> d_;

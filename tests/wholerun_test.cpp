@@ -8,18 +8,6 @@
 
 namespace {
 
-constexpr int cardTop[4] = {100, 206, 312, 416};
-
-// True where the window shows the rectangle of a picture surface exactly.
-bool shows(const Driver& d, int x, int y, const tk::Surface& src, int sx, int sy, int w, int h)
-{
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i)
-            if (d.pixel(x + i, y + j) != src.pixel(sx + i, sy + j))
-                return false;
-    return true;
-}
-
 // With QUILLABY_SCREENS naming a folder, every screen of the run is kept there as the player sees
 // it, so that two builds can be compared pixel for pixel.
 void keep(const Driver& d, int position, const char* screen)
@@ -37,8 +25,7 @@ class WholeRun : public ::testing::TestWithParam<int> {};
 TEST_P(WholeRun, FromTheLotteryToTheClosingOk)
 {
     const int position = GetParam();
-    bool ended = false;
-    tk::setEndHandler([&] { ended = true; });
+    EndRecorder end;
     {
         Driver d(static_cast<uint64_t>(position) * 31 + 7);
         Form1& f = d.f();
@@ -48,11 +35,11 @@ TEST_P(WholeRun, FromTheLotteryToTheClosingOk)
         while (f.lotno[static_cast<size_t>(card)] != position)
             ++card;
         keep(d, position, "lottery");
-        d.click(400, cardTop[card] + 40);
+        d.click(400, game::cardTops[card] + 40);
         ASSERT_EQ(f.phase, Phase::LotteryResult);
         keep(d, position, "result");
         EXPECT_EQ(f.firstpos[0], position);
-        EXPECT_TRUE(shows(d, 400, 10, f.Picture4.surface(), 0, 53, 116, 29));
+        EXPECT_TRUE(d.showsOk({400, 10}, false));
 
         // Draft: every turn of the user takes the first free entry.
         d.click(450, 20);
@@ -86,7 +73,7 @@ TEST_P(WholeRun, FromTheLotteryToTheClosingOk)
             for (int round = 1; round <= 11; ++round)
                 EXPECT_TRUE(picked.insert((*r)[static_cast<size_t>(round)]).second);
         EXPECT_EQ(picked.size(), 44u);
-        EXPECT_TRUE(shows(d, 350, 10, f.Picture4.surface(), 0, 53, 116, 29));
+        EXPECT_TRUE(d.showsOk({350, 10}, false));
 
         // Naming: a release far from the OK opens it; a typed name is accepted.
         d.click(700, 520);
@@ -164,12 +151,11 @@ TEST_P(WholeRun, FromTheLotteryToTheClosingOk)
         EXPECT_EQ(QPoint(f.Picture8.left(), f.Picture8.top()), QPoint(320, 450));
         EXPECT_FALSE(f.Label2(0).visible());
         EXPECT_GT(d.count(110, 100, 790, 180, palette::white), 1000);
-        EXPECT_FALSE(ended);
+        EXPECT_EQ(end.calls, 0);
         d.pressOn(f.Picture8, 50, 15);
-        EXPECT_TRUE(ended);
+        EXPECT_EQ(end.calls, 1);
         d.releaseOn(f.Picture8, 50, 15);
     }
-    tk::setEndHandler([] { QCoreApplication::exit(0); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, WholeRun, ::testing::Values(1, 2, 3, 4));

@@ -25,11 +25,11 @@ constexpr int boardWidth = 296, boardHeight = 215;
 namespace cleandice {
 void save(Form1& f)
 {
-    tk::bitblt(f.Picture5.surface(), 0, 0, boardWidth, boardHeight, f.Picture7.surface(), 0, 0, tk::Rop::Copy);
+    keepInPicture5(f, f.Picture7.surface(), boardWidth, boardHeight);
 }
 void restore(Form1& f)
 {
-    tk::bitblt(f.Picture7.surface(), 0, 0, boardWidth, boardHeight, f.Picture5.surface(), 0, 0, tk::Rop::Copy);
+    copyFromPicture5(f, f.Picture7.surface(), boardWidth, boardHeight);
 }
 }  // namespace cleandice
 

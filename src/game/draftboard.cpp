@@ -80,13 +80,13 @@ void takenstamp(Form1& f, int n)
 
 void cleanboard::save(Form1& f)
 {
-    tk::bitblt(f.Picture5.surface(), 0, 0, boardWidth, boardHeight, f.Picture2.surface(), 0, 0, tk::Rop::Copy);
+    keepInPicture5(f, f.Picture2.surface(), boardWidth, boardHeight);
     f.Picture5.refresh();
 }
 
 void cleanboard::restore(Form1& f)
 {
-    tk::bitblt(f.Picture2.surface(), 0, 0, boardWidth, boardHeight, f.Picture5.surface(), 0, 0, tk::Rop::Copy);
+    copyFromPicture5(f, f.Picture2.surface(), boardWidth, boardHeight);
 }
 
 void panelentry(Form1& f, int t, int r, const QString& name)

@@ -263,4 +263,14 @@ void Form1::onedajun()
 
 void clearWindow(Form1& f) { f.form.setBackColor(palette::green); }
 
+void keepInPicture5(Form1& f, const tk::Surface& from, int width, int height)
+{
+    tk::bitblt(f.Picture5.surface(), 0, 0, width, height, from, 0, 0, tk::Rop::Copy);
+}
+
+void copyFromPicture5(Form1& f, tk::Surface& to, int width, int height)
+{
+    tk::bitblt(to, 0, 0, width, height, f.Picture5.surface(), 0, 0, tk::Rop::Copy);
+}
+
 }  // namespace game

@@ -84,6 +84,10 @@ private:
 // Setting the background green erases everything drawn on the window; controls stay.
 void clearWindow(Form1& f);
 
+// Picture5 keeps one copy at a time in its top-left corner; its tenants are named where it is made.
+void keepInPicture5(Form1& f, const tk::Surface& from, int width, int height);
+void copyFromPicture5(Form1& f, tk::Surface& to, int width, int height);
+
 // ---- The draft: the board, the user's pick and the computer's picks
 
 // The board as it stands between picks, every taken mark on it and no lift, kept in Picture5.

@@ -36,12 +36,12 @@ constexpr int cardWidth = 240, cardHeight = 300;
 namespace blankcard {
 void save(Form1& f)
 {
-    tk::bitblt(f.Picture5.surface(), 0, 0, cardWidth, cardHeight, f.Picture9.surface(), 0, 0, tk::Rop::Copy);
+    keepInPicture5(f, f.Picture9.surface(), cardWidth, cardHeight);
     f.Picture5.refresh();
 }
 void restore(Form1& f)
 {
-    tk::bitblt(f.Picture9.surface(), 0, 0, cardWidth, cardHeight, f.Picture5.surface(), 0, 0, tk::Rop::Copy);
+    copyFromPicture5(f, f.Picture9.surface(), cardWidth, cardHeight);
     f.Picture9.refresh();
 }
 }  // namespace blankcard

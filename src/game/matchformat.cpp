@@ -22,11 +22,11 @@ constexpr int copyHeight = 393;
 namespace screencopy {
 void save(Form1& f)
 {
-    tk::bitblt(f.Picture5.surface(), 0, 0, copyWidth, copyHeight, f.form.surface(), 0, 0, tk::Rop::Copy);
+    keepInPicture5(f, f.form.surface(), copyWidth, copyHeight);
 }
 void restore(Form1& f)
 {
-    tk::bitblt(f.form.surface(), 0, 0, copyWidth, copyHeight, f.Picture5.surface(), 0, 0, tk::Rop::Copy);
+    copyFromPicture5(f, f.form.surface(), copyWidth, copyHeight);
 }
 }  // namespace screencopy
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <gtest/gtest.h>
 #include <QKeyEvent>
 #include <cmath>
 
@@ -154,6 +155,94 @@ void Driver::dealRosters()
         v = 1;
     f.taken[0] = 0;
     f.pickno = 45;
-    f.teamname = {QStringLiteral("わがチーム"), QStringLiteral("マシュマロ"), QStringLiteral("タフガイズ"),
-                  QStringLiteral("ＨＯＴＳＨＯＴ")};
+}
+
+void Driver::jumpTo(Phase p)
+{
+    Form1& f = *form_;
+    if (p == Phase::Lottery)
+        return;
+    click(400, game::cardTops[0] + 40);
+    if (p == Phase::LotteryResult)
+        return;
+    if (p == Phase::UserPick || p == Phase::CpuPick) {
+        click(450, 20);
+        return;
+    }
+    // The user nominates first, so that no computer pick runs before the draft is dealt.
+    f.firstpos = {1, 2, 3, 4};
+    click(450, 20);
+    dealRosters();
+    const std::array<QString, 12>* rosters[4] = {&f.youroster, &f.cp1roster, &f.cp2roster, &f.cp3roster};
+    for (int n = 1; n <= 44; ++n) {
+        game::takenstamp(f, n);
+        const int r = (n - 1) / 4 + 1, t = (n - 1) % 4;
+        game::panelentry(f, t, r, (*rosters[t])[static_cast<size_t>(r)]);
+    }
+    game::cleanboard::save(f);
+    game::draftend(f);
+    const Phase steps[] = {Phase::TeamName, Phase::MatchFormat, Phase::FormatChosen, Phase::LeagueTable,
+                           Phase::BattingOrder, Phase::StartingPitcher, Phase::BattingFirstDice, Phase::Closing};
+    for (const Phase next : steps) {
+        if (f.phase == p)
+            return;
+        switch (next) {
+        case Phase::TeamName:
+            click(700, 520);
+            break;
+        case Phase::MatchFormat:
+            commit(QStringLiteral("わがチーム"));
+            click(700, 520);
+            break;
+        case Phase::FormatChosen:
+            click(game::choiceLeft[0] + 30, game::choiceTop + 12);
+            break;
+        case Phase::LeagueTable:
+        case Phase::BattingOrder:
+            click(400, 460);
+            break;
+        case Phase::StartingPitcher:
+            click(280, 512);
+            break;
+        case Phase::BattingFirstDice:
+            clickOn(f.Label2(0), 2, 2);
+            break;
+        default:
+            f.Timer1.setEnabled(false);
+            clickOn(f.Picture7, 150, 100);
+            clickOn(f.Picture8, 50, 15);
+            break;
+        }
+        if (f.phase != next)
+            ADD_FAILURE() << "the jump stopped short of phase " << static_cast<int>(next);
+    }
+}
+
+bool Driver::showsOk(const tk::Surface& on, Point at, bool pressed) const
+{
+    namespace ok = game::okbutton;
+    const Point cell = pressed ? ok::downCell : ok::upCell;
+    const tk::Surface& sheet = form_->Picture4.surface();
+    for (int y = 0; y < ok::height; ++y)
+        for (int x = 0; x < ok::width; ++x)
+            if (on.pixel(at.x + x, at.y + y) != sheet.pixel(cell.x + x, cell.y + y))
+                return false;
+    return true;
+}
+
+void Driver::paintOk(tk::Surface& on, Point at, bool pressed) const
+{
+    namespace ok = game::okbutton;
+    const Point cell = pressed ? ok::downCell : ok::upCell;
+    tk::bitblt(on, at.x, at.y, ok::width, ok::height, form_->Picture4.surface(), cell.x, cell.y, tk::Rop::Copy);
+}
+
+EndRecorder::EndRecorder()
+{
+    tk::setEndHandler([this] { ++calls; });
+}
+
+EndRecorder::~EndRecorder()
+{
+    tk::setEndHandler([] { QCoreApplication::exit(0); });
 }

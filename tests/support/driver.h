@@ -47,15 +47,27 @@ public:
     // Every turn of the user takes the first free entry, hovered first, until the draft is over.
     void playDraft();
 
+    // Brings a new game to the start of a phase the way a player gets there, by the window's own
+    // events, but for the draft: from DraftDone on, the draft is dealt (dealRosters) and shown done,
+    // and the user's team is called わがチーム.
+    void jumpTo(Phase p);
+
     // A pixel of the window's own image, 0xBBGGRR.
     tk::Colour pixel(int x, int y) const { return form_->form.surface().pixel(x, y); }
     // The window as the player sees it, controls included.
     QImage screen() const;
     static tk::Colour at(const QImage& img, int x, int y);
 
-    // The state a finished draft and naming leave, without playing them: round r of team t holds
-    // entry 4(r-1)+t+1, CP1's keys and classes from the roster, the four team names set.
+    // The state a finished draft leaves, without playing it: round r of team t holds entry
+    // 4(r-1)+t+1, with CP1's keys and classes from the roster.
     void dealRosters();
+
+    // The OK button's up or pressed sprite, exactly, at a place of the window's own image.
+    bool showsOk(Point at, bool pressed) const { return showsOk(form_->form.surface(), at, pressed); }
+    // The same on a picture.
+    bool showsOk(const tk::Surface& on, Point at, bool pressed) const;
+    // Paints the sprite there, for an expected image.
+    void paintOk(tk::Surface& on, Point at, bool pressed) const;
 
     // Counts the pixels of one colour inside a rectangle of the window's own image.
     int count(int x1, int y1, int x2, int y2, tk::Colour c) const;
@@ -63,6 +75,13 @@ public:
 private:
     QPoint toWindow(const tk::Control& c, double x, double y) const;
     std::unique_ptr<Form1> form_;
+};
+
+// Records the end of the program in place of ending the test run, while it lives.
+struct EndRecorder {
+    int calls = 0;
+    EndRecorder();
+    ~EndRecorder();
 };
 
 // Failures show strings as text.
