@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+using game::Form1;
+using game::Phase;
+
 namespace {
 
 QWindow* handle(Form1& f) { return f.form.widget()->windowHandle(); }

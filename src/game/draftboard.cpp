@@ -103,7 +103,7 @@ void draftend(Form1& f)
     f.phase = Phase::DraftDone;
     f.form.surface().box(0, 0, 800, 50, palette::green);
     tk::printAt(f.form.surface(), palette::white, 18, 10, 10, QStringLiteral("選手は以下のとおりとなりました。"));
-    okbutton::draw(f, Phase::DraftDone, false);
+    showOk(f, Phase::DraftDone, false);
     f.form.refresh();
 }
 

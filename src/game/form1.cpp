@@ -183,7 +183,7 @@ void Form1::formMouseDown(double x, double y)
     case Phase::LeagueTable:
     case Phase::BattingOrder:
         if (okbutton::inside(phase, x, y)) {
-            okbutton::draw(*this, phase, true);
+            showOk(*this, phase, true);
             form.refresh();
         }
         break;
@@ -262,6 +262,11 @@ void Form1::onedajun()
 // ---- Every screen
 
 void clearWindow(Form1& f) { f.form.setBackColor(palette::green); }
+
+void showOk(Form1& f, Phase p, bool pressed)
+{
+    okbutton::draw(f.form.surface(), *okbutton::place(p), pressed, f.Picture4.surface());
+}
 
 void keepInPicture5(Form1& f, const tk::Surface& from, int width, int height)
 {

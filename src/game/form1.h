@@ -83,6 +83,8 @@ private:
 
 // Setting the background green erases everything drawn on the window; controls stay.
 void clearWindow(Form1& f);
+// The OK button of a phase on the window, up or pressed.
+void showOk(Form1& f, Phase p, bool pressed);
 
 // Picture5 keeps one copy at a time in its top-left corner; its tenants are named where it is made.
 void keepInPicture5(Form1& f, const tk::Surface& from, int width, int height);

@@ -51,7 +51,7 @@ void restore(Form1& f)
 void leagueTableRelease(Form1& f)
 {
     clearWindow(f);
-    okbutton::draw(f, Phase::BattingOrder, false);
+    showOk(f, Phase::BattingOrder, false);
     tk::printAt(f.form.surface(), palette::white, 18, 10, 10, QStringLiteral("打順を決めてください（打順を交代したい２人をクリック）。"));
     // The label loops count in idx: it is left at 22, which names no label, so the first hover
     // blanks the card.

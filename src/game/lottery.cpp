@@ -50,7 +50,7 @@ void Form1::kekka()
     for (int k = 0; k < 4; ++k)
         tk::printAt(s, palette::red, 48, 310, cardRow(k), QString::number(lotno[static_cast<size_t>(k)]) + QStringLiteral("      番"));
     form.refresh();
-    okbutton::draw(*this, Phase::LotteryResult, false);
+    showOk(*this, Phase::LotteryResult, false);
     form.refresh();
 }
 

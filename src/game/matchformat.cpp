@@ -61,7 +61,7 @@ void formatPress(Form1& f, double x, double y)
     f.form.surface().box(choiceLeft[0], choiceTop, choiceLeft[2] + choiceWidth - 1, choiceTop + choiceHeight - 1, palette::green);
     // Whichever was chosen stands alone where the first choice was.
     printChoice(f.form.surface(), chosen, palette::white, choiceLeft[0]);
-    okbutton::draw(f, Phase::FormatChosen, false);
+    showOk(f, Phase::FormatChosen, false);
     f.form.refresh();
     f.phase = Phase::FormatChosen;
 }
@@ -69,7 +69,7 @@ void formatPress(Form1& f, double x, double y)
 void formatChosenRelease(Form1& f)
 {
     clearWindow(f);
-    okbutton::draw(f, Phase::LeagueTable, false);
+    showOk(f, Phase::LeagueTable, false);
     tk::printAt(f.form.surface(), palette::white, 18, 30, 250,
                 QStringLiteral("それでは  ") + f.teamname[0] + QStringLiteral("  VS  ") + f.teamname[1] +
                     QStringLiteral("  を開始します"));

@@ -1,6 +1,5 @@
 #include "game/okbutton.h"
 
-#include "game/form1.h"
 
 namespace game::okbutton {
 
@@ -34,8 +33,6 @@ void draw(tk::Surface& on, tk::Point at, bool pressed, const tk::Surface& sheet)
     const tk::Point cell = pressed ? downCell : upCell;
     tk::bitblt(on, at.x, at.y, width, height, sheet, cell.x, cell.y, tk::Rop::Copy);
 }
-
-void draw(Form1& f, Phase p, bool pressed) { draw(f.form.surface(), *place(p), pressed, f.Picture4.surface()); }
 
 void erase(tk::Surface& on, tk::Point at, tk::Colour c) { on.box(at.x, at.y, at.x + width, at.y + height, c); }
 

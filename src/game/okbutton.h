@@ -9,8 +9,6 @@
 
 namespace game {
 
-class Form1;
-
 namespace okbutton {
 
 constexpr int width = 116, height = 29;
@@ -29,8 +27,6 @@ bool inside(Phase p, double x, double y);
 
 // The up or pressed sprite copied onto a surface at a point.
 void draw(tk::Surface& on, tk::Point at, bool pressed, const tk::Surface& sheet);
-// On the window, at the place of the phase.
-void draw(Form1& f, Phase p, bool pressed);
 // Covers the button's rectangle, both ends included, in a colour.
 void erase(tk::Surface& on, tk::Point at, tk::Colour c);
 

@@ -29,7 +29,7 @@ void Form1::team()
     tk::printAt(s, palette::white, 14, userLine.x, userLine.y, QStringLiteral("ＹＯＵ"));
     Text1.move(110, 60);
     Text1.setFocus();
-    okbutton::draw(*this, Phase::TeamName, false);
+    showOk(*this, Phase::TeamName, false);
     static const QString digits = QStringLiteral("０１２３");
     for (int t = 1; t <= 3; ++t)
         tk::printAt(s, palette::white, 14, 50, 60 + 40 * t,
@@ -42,7 +42,7 @@ void teamNameRelease(Form1& f)
     f.teamname[0] = f.Text1.text();
     const NameCheck check = checkName(f);
     if (check != NameCheck::Accepted) {
-        okbutton::draw(f, Phase::TeamName, false);
+        showOk(f, Phase::TeamName, false);
         f.form.refresh();
         tk::messageBox(f.form, check == NameCheck::Blank ? QStringLiteral("チーム名を入力してください")
                                                          : QStringLiteral("チーム名がダブっています"));
