@@ -11,9 +11,6 @@ namespace {
 
 constexpr const char16_t* panelHeader[4] = {u"Ｙ Ｏ Ｕ", u"Ｃ Ｐ １", u"Ｃ Ｐ ２", u"Ｃ Ｐ ３"};
 
-// The user's panel speaks in red, the computer teams' in blue.
-tk::Colour teamColour(int t) { return t == 0 ? palette::red : palette::blue; }
-
 // The team panels stand 200 pixels apart; round r's row of each at y.
 int panelLeft(int t) { return 200 * t; }
 int panelRow(int r) { return 350 + 17 * (r - 1); }

@@ -43,7 +43,7 @@ struct Label3Design {
     int x;
     tk::Colour fore;
 };
-constexpr Label3Design label3Design[2] = {{8, palette::red}, {320, palette::blue}};
+constexpr Label3Design label3Design[2] = {{8, teamColour(0)}, {320, teamColour(1)}};
 
 // Image1, the two pitcher markers, left of the first row.
 constexpr int image1Left[2] = {userMarkerLeft, cpuMarkerLeft};
@@ -262,6 +262,8 @@ void Form1::onedajun()
 // ---- Every screen
 
 void clearWindow(Form1& f) { f.form.setBackColor(palette::green); }
+
+QString cpName(int t) { return QStringLiteral("ＣＰ") + QStringLiteral("０１２３").mid(t, 1); }
 
 void showOk(Form1& f, Phase p, bool pressed)
 {

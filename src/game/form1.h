@@ -86,6 +86,13 @@ void clearWindow(Form1& f);
 // The OK button of a phase on the window, up or pressed.
 void showOk(Form1& f, Phase p, bool pressed);
 
+// ---- The lottery, the draft, the naming and the league table
+
+// "ＣＰ１".."ＣＰ３", the computer team t = 1..3.
+QString cpName(int t);
+// The user's team t = 0 is written in red, the computer teams in blue.
+constexpr tk::Colour teamColour(int t) { return t == 0 ? palette::red : palette::blue; }
+
 // Picture5 keeps one copy at a time in its top-left corner; its tenants are named where it is made.
 void keepInPicture5(Form1& f, const tk::Surface& from, int width, int height);
 void copyFromPicture5(Form1& f, tk::Surface& to, int width, int height);

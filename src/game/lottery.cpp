@@ -56,10 +56,9 @@ void Form1::kekka()
 
 void Form1::pckuji()
 {
-    static const QString digits = QStringLiteral("０１２３");
     for (int t = 1; t <= 3; ++t) {
         idx = rollFreeCard(*this, random());
-        tk::printAt(form.surface(), palette::white, 48, 20, cardRow(idx - 1), QStringLiteral("ＣＰ") + digits.mid(t, 1));
+        tk::printAt(form.surface(), palette::white, 48, 20, cardRow(idx - 1), cpName(t));
         firstpos[static_cast<size_t>(t)] = lotno[static_cast<size_t>(idx - 1)];
         lottaken[static_cast<size_t>(idx)] = 1;
     }

@@ -78,7 +78,7 @@ void formatChosenRelease(Form1& f)
     // The fourth name stands 4 pixels higher in its row than the other three.
     static constexpr int rowY[4] = {43, 81, 119, 153};
     for (int t = 0; t < 4; ++t)
-        tk::printAt(f.Picture6.surface(), t == 0 ? palette::red : palette::blue, 14, 3, rowY[t], f.teamname[static_cast<size_t>(t)]);
+        tk::printAt(f.Picture6.surface(), teamColour(t), 14, 3, rowY[t], f.teamname[static_cast<size_t>(t)]);
     f.Picture6.refresh();
     f.phase = Phase::LeagueTable;
 }

@@ -30,10 +30,9 @@ void Form1::team()
     Text1.move(110, 60);
     Text1.setFocus();
     showOk(*this, Phase::TeamName, false);
-    static const QString digits = QStringLiteral("０１２３");
     for (int t = 1; t <= 3; ++t)
         tk::printAt(s, palette::white, 14, 50, 60 + 40 * t,
-                    QStringLiteral("ＣＰ") + digits.mid(t, 1) + QStringLiteral("   ") + teamname[static_cast<size_t>(t)]);
+                    cpName(t) + QStringLiteral("   ") + teamname[static_cast<size_t>(t)]);
     form.refresh();
 }
 
