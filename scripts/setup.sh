@@ -3,7 +3,7 @@
 # for the test suite and the benchmarks as well. Works as root and, through sudo, as a normal user.
 set -euo pipefail
 
-play=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-ipafont-gothic)
+play=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-ipafont-gothic)
 test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb openbox xdotool imagemagick python3 python3-xlib python3-pil)
 
 case "${1:-play}" in

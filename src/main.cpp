@@ -1,11 +1,10 @@
 #include "game/form1.h"
-
-#include <QApplication>
+#include "toolkit/application.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    tk::Application app(argc, argv);
     game::Form1 form1;
     form1.show();
-    return QApplication::exec();
+    return app.run();
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Looks at the game's real window under X: where it stands, what it shows, and closes it."""
+import select
 import subprocess
 import sys
 import time
@@ -41,6 +42,71 @@ def client_origin(d, w):
     return -t.x, -t.y
 
 
+def outer(geometry):
+    x, y, w, h, border = geometry
+    return x, y, w + 2 * border, h + 2 * border
+
+
+def watch(d, name):
+    """Follows every root window from before the game starts until its frame goes away, and checks
+    that the frame was first mapped where it stays: centred, never moved or resized afterwards."""
+    root = d.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    d.sync()
+    print("watching", flush=True)
+    known = {}  # root child -> its latest (x, y, width, height, border)
+    frame = first = offset = None
+    later = []  # the frame's geometries configured after its first map
+    end = time.time() + 120
+    while True:
+        if not d.pending_events():
+            if time.time() > end:
+                raise SystemExit(f"the frame of {name} never went away" if frame else f"no frame of {name} was mapped")
+            select.select([d], [], [], 0.5)
+            continue
+        e = d.next_event()
+        if e.type == X.CreateNotify and e.parent == root:
+            known[e.window.id] = (e.x, e.y, e.width, e.height, e.border_width)
+        elif e.type == X.ConfigureNotify and e.window.id in known:
+            known[e.window.id] = (e.x, e.y, e.width, e.height, e.border_width)
+            if e.window.id == frame:
+                later.append(known[frame])
+        elif e.type == X.MapNotify and frame is None and e.window.id in known:
+            # The game's frame is the root window that holds the window of that name.
+            try:
+                client = next(w for w in walk(e.window) if w.get_wm_name() == name)
+                t = client.translate_coords(e.window, 0, 0)
+            except Exception:
+                continue
+            frame, first, offset = e.window.id, known[e.window.id], (-t.x, -t.y)
+        elif e.type in (X.UnmapNotify, X.DestroyNotify) and e.window.id == frame:
+            break
+    sw, sh = d.screen().width_in_pixels, d.screen().height_in_pixels
+    fx, fy, fw, fh = outer(first)
+    at = lambda g: f"client at ({g[0] + offset[0]},{g[1] + offset[1]})"
+    problems = []
+    if abs(2 * fx + fw - sw) > 1 or abs(2 * fy + fh - sh) > 1:
+        problems.append(f"first mapped with frame {fw}x{fh}+{fx}+{fy}, {at(first)}, not centred on {sw}x{sh}")
+    problems += [f"moved after mapping: {at(first)}, then {at(g)} in a frame {g[2]}x{g[3]}"
+                 for g in later if g != first]
+    if problems:
+        raise SystemExit("; ".join(problems))
+    print(f"first mapped centred where it stays: {at(first)}", file=sys.stderr)
+
+
+def wait_for_wm(d, timeout=20.0):
+    """Returns once a window manager has announced itself on the root window."""
+    root = d.screen().root
+    check = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    root.change_attributes(event_mask=X.PropertyChangeMask)
+    end = time.time() + timeout
+    while root.get_full_property(check, X.AnyPropertyType) is None:
+        if not select.select([d], [], [], max(0.0, end - time.time()))[0]:
+            raise SystemExit("no window manager came up")
+        while d.pending_events():
+            d.next_event()
+
+
 def screenshot(path):
     subprocess.run(["import", "-window", "root", path], check=True)
     return Image.open(path).convert("RGB")
@@ -57,6 +123,10 @@ def close(d, w):
 def main():
     d = display.Display()
     cmd = sys.argv[1]
+    if cmd == "watch":
+        return watch(d, "Quillaby")
+    if cmd == "wm":
+        return wait_for_wm(d)
     w = find(d, "Quillaby")
     if cmd == "origin":
         print(*client_origin(d, w))

@@ -1,6 +1,7 @@
 #include "toolkit/controls.h"
 
 #include "toolkit/font.h"
+#include "toolkit/wmframe.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -148,29 +150,48 @@ private:
 class WindowWidget : public SurfaceWidget {
 public:
     WindowWidget(Control* owner, Surface* s) : SurfaceWidget(owner, nullptr, s) {}
-    bool centre = false;
-    QSize centredFor;
 
-    void placeCentre()
+    void centre()
     {
-        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
-        const QSize outer = frameGeometry().size();
-        centredFor = outer;
-        move(static_cast<int>(std::lround((screen.width() - outer.width()) / 2.0)),
-             static_cast<int>(std::lround((screen.height() - outer.height()) / 2.0)));
+        if (const std::optional<QMargins> frame = frameBeforeMap(this)) {
+            // The window manager said what frame it will add: placed once, before it is shown.
+            followFrame_ = false;
+            const QPoint frameAt = centredOrigin(size().grownBy(*frame));
+            setGeometry(QRect(frameAt + QPoint(frame->left(), frame->top()), size()));
+            return;
+        }
+        followFrame_ = true;
+        placeOuter();
     }
 
 protected:
     bool event(QEvent* e) override
     {
         const bool r = SurfaceWidget::event(e);
-        // The frame may grow once the window manager has framed the window.
-        if (centre && (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize ||
-                       e->type() == QEvent::WindowActivate) &&
-            frameGeometry().size() != centredFor)
-            placeCentre();
+        // Without an answer in advance the frame is known only once the window manager has framed
+        // the window, and it may grow then.
+        if (followFrame_ &&
+            (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize ||
+             e->type() == QEvent::WindowActivate) &&
+            frameGeometry().size() != centredFor_)
+            placeOuter();
         return r;
     }
+
+private:
+    static QPoint centredOrigin(QSize outer)
+    {
+        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
+        return QPoint(static_cast<int>(std::lround((screen.width() - outer.width()) / 2.0)),
+                      static_cast<int>(std::lround((screen.height() - outer.height()) / 2.0)));
+    }
+    void placeOuter()
+    {
+        centredFor_ = frameGeometry().size();
+        move(centredOrigin(centredFor_));
+    }
+    bool followFrame_ = false;
+    QSize centredFor_;
 };
 
 class LabelWidget : public Taker<QWidget> {
@@ -382,10 +403,8 @@ void Window::setIcon(const QImage& icon)
 
 void Window::centreOnScreen()
 {
-    if (auto* w = static_cast<WindowWidget*>(widget_)) {
-        w->centre = true;
-        w->placeCentre();
-    }
+    if (auto* w = static_cast<WindowWidget*>(widget_))
+        w->centre();
 }
 
 // ---- Label

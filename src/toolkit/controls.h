@@ -81,8 +81,9 @@ public:
 
     void setCaption(const QString& caption);
     void setIcon(const QImage& icon);
-    // Places the window so that its outer frame stands in the middle of the whole screen. Under a
-    // window manager the frame is known only once the window is mapped: it is placed again then.
+    // Places the window so that its outer frame stands in the middle of the whole screen. Before the
+    // window is shown the window manager is asked for the frame it will add; a window manager that
+    // does not say has the window placed again once it has framed it.
     void centreOnScreen();
 
 private:
