@@ -24,7 +24,7 @@ using game::Phase;
 
 namespace {
 
-QWindow* handle(Form1& f) { return f.form.widget()->windowHandle(); }
+QWindow* handle(Form1& f) { return widgetOf(f.form)->windowHandle(); }
 
 void moveTo(Form1& f, int x, int y) { QTest::mouseMove(handle(f), QPoint(x, y)); }
 

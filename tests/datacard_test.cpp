@@ -23,7 +23,7 @@ protected:
             for (int x = 0; x < sheet.width(); ++x)
                 sheet.setPixel(x, y, static_cast<tk::Colour>((x * 40503u + y * 9973u) & 0x7F7F7Fu));
         d.jumpTo(Phase::BattingOrder);
-        blank = f.Picture9.surface().image().copy();
+        tk::bitblt(blank, 0, 0, 240, 300, f.Picture9.surface(), 0, 0, tk::Rop::Copy);
     }
 
     void hover(int i)
@@ -36,7 +36,8 @@ protected:
     // texts in blue, each at its place.
     QImage expected(const QString& caption, const std::array<QString, 14>& texts, int n) const
     {
-        tk::Surface s(blank);
+        tk::Surface s(240, 300, 0);
+        tk::bitblt(s, 0, 0, 240, 300, blank, 0, 0, tk::Rop::Copy);
         if (n > 0) {
             const tk::Point c = roster::portraitCell(n);
             tk::bitblt(s, 13, 13, 45, 45, f.Picture1.surface(), c.x, c.y, tk::Rop::Copy);
@@ -44,7 +45,7 @@ protected:
         tk::printAt(s, palette::black, 16, 77, 24, caption);
         for (size_t k = 1; k <= 13; ++k)
             tk::printAt(s, palette::blue, 8, textAt[k].x, textAt[k].y, texts[k]);
-        return s.image();
+        return imageOf(s);
     }
 
     static std::array<QString, 14> texts(const roster::Entry& e)
@@ -55,7 +56,7 @@ protected:
         return t;
     }
 
-    QImage card() const { return f.Picture9.surface().image(); }
+    QImage card() const { return imageOf(f.Picture9.surface()); }
 
     // Blue glyph pixels on the row of text k, right of where it starts.
     int blueBeside(int k) const
@@ -69,7 +70,7 @@ protected:
 
     Driver d;
     Form1& f = d.f();
-    QImage blank;
+    tk::Surface blank{240, 300, 0};
 };
 
 }  // namespace

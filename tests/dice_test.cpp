@@ -70,7 +70,7 @@ struct DiceScreen {
 
     ::testing::AssertionResult board(int step) const
     {
-        return showsThrow(f.Picture7.surface().image(), clean, f.Picture4.surface(), step, f.sel);
+        return showsThrow(imageOf(f.Picture7.surface()), clean, f.Picture4.surface(), step, f.sel);
     }
 
     // Whether Picture8 shows the OK, up or pressed.
@@ -114,7 +114,7 @@ TEST(Dice, WithoutAClickTheTimerThrowsThreeStepsThenTheResultAndTheBoardIsSettle
     std::vector<Tick> ticks;
     f.Timer1.onTick = [&] {
         f.timer1Timer();
-        ticks.push_back({f.idx, f.sel, f.Picture7.surface().image().copy()});
+        ticks.push_back({f.idx, f.sel, imageOf(f.Picture7.surface()).copy()});
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Timer1.enabled(); }, 20000));
     ASSERT_EQ(ticks.size(), 3u);
@@ -145,7 +145,7 @@ TEST(Dice, AClickBeforeTheLastStepStopsTheTimerAndThrowsTheLastStepAtOnce)
         // Ticks come from the test here; the clock's own would race with it.
         f.Timer1.setEnabled(false);
         for (int k = 1; k <= ticks; ++k) {
-            f.Timer1.fire();
+            tk::testing::fire(f.Timer1);
             EXPECT_TRUE(s.board(k));
             EXPECT_FALSE(f.Picture8.visible());
             EXPECT_EQ(f.Label4.caption(), prompt);
@@ -222,7 +222,7 @@ TEST(Dice, TheOkShowsItsPressAndItsReleaseAnywhereOpensTheClosingScreen)
         tk::Surface want(792, 545, palette::green);
         tk::printAt(want, palette::white, 60, 110, 100, QStringLiteral("プ レ イ ボ ー ル"));
         tk::printAt(want, palette::white, 18, 155, 250, QStringLiteral("といきたいところですが、今回はここまでです。"));
-        EXPECT_TRUE(f.form.surface().image() == want.image());
+        EXPECT_TRUE(imageOf(f.form.surface()) == imageOf(want));
         const QImage screen = s.d.screen();
         EXPECT_EQ(Driver::at(screen, 320 + 7, 450 + 5), f.Picture4.surface().pixel(7, okUpY + 5));
         EXPECT_EQ(Driver::at(screen, 472 + 220, 312 + 160), palette::green) << "the board is gone";

@@ -88,9 +88,9 @@ void pick(Driver& d, int n)
     pressAt(d, centre(n).x, centre(n).y);
 }
 
-QImage board(const Form1& f) { return f.Picture2.surface().image().copy(); }
+QImage board(const Form1& f) { return imageOf(f.Picture2.surface()).copy(); }
 
-QImage cleanboard(const Form1& f) { return f.Picture5.surface().image().copy(0, 0, 777, 257); }
+QImage cleanboard(const Form1& f) { return imageOf(f.Picture5.surface()).copy(0, 0, 777, 257); }
 
 // The clean board with entry n lifted: the raised card, then the portrait one pixel up and left.
 QImage lifted(Form1& f, int n)
@@ -101,7 +101,7 @@ QImage lifted(Form1& f, int n)
     tk::bitblt(s, at.x - 5, at.y - 5, 53, 53, f.Picture4.surface(), 0, 0, tk::Rop::Copy);
     const tk::Point cell = roster::portraitCell(n);
     tk::bitblt(s, at.x - 1, at.y - 1, 45, 45, f.Picture1.surface(), cell.x, cell.y, tk::Rop::Copy);
-    return s.image().copy();
+    return imageOf(s).copy();
 }
 
 // A line of text on a blank field as the window would show it, for comparing a screen area.
@@ -184,7 +184,7 @@ TEST(Draft, TheDraftScreenIsLaidOutAndTheUserPicksFirst)
                            QStringLiteral("指名順位") + QString::number(placeIn(r, f.firstpos[static_cast<size_t>(t)])));
         }
     }
-    EXPECT_TRUE(f.form.surface().image() == ref.image());
+    EXPECT_TRUE(imageOf(f.form.surface()) == imageOf(ref));
 
     // The board: 44 portraits at their places on pale yellow, saved clean; the pop-up placed, hidden.
     EXPECT_EQ(QRect(f.Picture2.left(), f.Picture2.top(), f.Picture2.width(), f.Picture2.height()), QRect(8, 40, 777, 257));
@@ -198,8 +198,8 @@ TEST(Draft, TheDraftScreenIsLaidOutAndTheUserPicksFirst)
             for (int x = 0; x < 45; ++x)
                 expected.setPixel(24 + 69 * c + x, 15 + 60 * r + y, portraitPixel(n, x, y));
     }
-    EXPECT_TRUE(board(f) == expected.image());
-    EXPECT_TRUE(cleanboard(f) == expected.image());
+    EXPECT_TRUE(board(f) == imageOf(expected));
+    EXPECT_TRUE(cleanboard(f) == imageOf(expected));
     const QImage shown = d.screen();
     EXPECT_EQ(Driver::at(shown, 8 + 24 + 3, 40 + 15 + 4), portraitPixel(1, 3, 4));
     EXPECT_EQ(Driver::at(shown, 8 + 714 + 44, 40 + 195 + 44), portraitPixel(44, 44, 44));
@@ -305,11 +305,11 @@ TEST(Draft, EachRound1PositionPlaysToTheEndWithItsRunsOfComputerPicks)
         tk::Surface top(792, 545, palette::green);
         tk::printAt(top, palette::white, 18, 10, 10, QStringLiteral("選手は以下のとおりとなりました。"));
         d.paintOk(top, {350, 10}, false);
-        EXPECT_TRUE(f.form.surface().image().copy(0, 0, 792, 51) == top.image().copy(0, 0, 792, 51));
-        const QImage screen = f.form.surface().image().copy();
+        EXPECT_TRUE(imageOf(f.form.surface()).copy(0, 0, 792, 51) == imageOf(top).copy(0, 0, 792, 51));
+        const QImage screen = imageOf(f.form.surface()).copy();
         game::draftend(f);
         EXPECT_EQ(f.phase, Phase::DraftDone);
-        EXPECT_TRUE(f.form.surface().image() == screen);
+        EXPECT_TRUE(imageOf(f.form.surface()) == screen);
 
         // The board is still shown, but answers nothing.
         const QImage before = board(f);
@@ -319,7 +319,7 @@ TEST(Draft, EachRound1PositionPlaysToTheEndWithItsRunsOfComputerPicks)
         EXPECT_EQ(f.phase, Phase::DraftDone);
         EXPECT_EQ(f.idx, idx);
         EXPECT_TRUE(board(f) == before);
-        EXPECT_TRUE(f.form.surface().image() == screen);
+        EXPECT_TRUE(imageOf(f.form.surface()) == screen);
         EXPECT_FALSE(f.Picture3.visible());
     }
 }
@@ -365,7 +365,7 @@ TEST(Draft, EveryPaintOfAHoverShowsTheFinishedLift)
     beginDraft(d, {1, 2, 3, 4});
     hover(d, 1);
     std::vector<QImage> painted;
-    PaintSpy spy(f.Picture2.widget(), [&] { painted.push_back(board(f)); });
+    PaintSpy spy(widgetOf(f.Picture2), [&] { painted.push_back(board(f)); });
     hover(d, 2);
     ASSERT_FALSE(painted.empty());
     for (const QImage& img : painted)
@@ -468,12 +468,12 @@ TEST(Draft, PressesThatPickNothing)
         QImage window, board;
         bool popup;
     };
-    auto snap = [&] { return Snapshot{f.pickno, takenCount(f), f.phase, f.form.surface().image().copy(), board(f), f.Picture3.visible()}; };
+    auto snap = [&] { return Snapshot{f.pickno, takenCount(f), f.phase, imageOf(f.form.surface()).copy(), board(f), f.Picture3.visible()}; };
     auto unchanged = [&](const Snapshot& s) {
         EXPECT_EQ(f.pickno, s.pickno);
         EXPECT_EQ(takenCount(f), s.taken);
         EXPECT_EQ(f.phase, s.phase);
-        EXPECT_TRUE(f.form.surface().image() == s.window);
+        EXPECT_TRUE(imageOf(f.form.surface()) == s.window);
         EXPECT_TRUE(board(f) == s.board);
         EXPECT_EQ(f.Picture3.visible(), s.popup);
     };
@@ -542,8 +542,8 @@ TEST(Draft, EachComputerPickShowsOnTheBoardAndThePanelBeforeTheNext)
     Form1& f = d.f();
     beginDraft(d, {1, 2, 3, 4});
     std::vector<int> boardPaints, windowPaints;
-    PaintSpy onBoard(f.Picture2.widget(), [&] { boardPaints.push_back(takenCount(f)); });
-    PaintSpy onWindow(f.form.widget(), [&] { windowPaints.push_back(f.pickno); });
+    PaintSpy onBoard(widgetOf(f.Picture2), [&] { boardPaints.push_back(takenCount(f)); });
+    PaintSpy onWindow(widgetOf(f.form), [&] { windowPaints.push_back(f.pickno); });
     pick(d, 44);
     ASSERT_EQ(f.pickno, 8);
     // Picks 2..7 each paint the board with their mark and the window with their name.

@@ -8,7 +8,7 @@
 TEST(Form, TheWindowIsFixedGreenCaptionedAndCentred)
 {
     Driver d;
-    QWidget* w = d.f().form.widget();
+    QWidget* w = widgetOf(d.f().form);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Quillaby"));
     EXPECT_EQ(w->size(), QSize(792, 545));
     EXPECT_EQ(w->minimumSize(), QSize(792, 545));

@@ -19,7 +19,7 @@ void openLineup(Driver& d)
     ASSERT_EQ(d.f().phase, Phase::BattingOrder);
 }
 
-QImage card(Form1& f) { return f.Picture9.surface().image().copy(); }
+QImage card(Form1& f) { return imageOf(f.Picture9.surface()).copy(); }
 
 void expectState(tk::Label& l, tk::Colour c, double size, const char* what)
 {
@@ -86,7 +86,7 @@ TEST(Lineup, TheScreenBuildShowsBothLineupsAndSavesTheBlankCard)
     EXPECT_EQ(f.Picture9.top(), 144);
     EXPECT_FALSE(f.Picture6.visible());
     EXPECT_EQ(card(f), templ);
-    EXPECT_EQ(f.Picture5.surface().image().copy(0, 0, 240, 300), templ);
+    EXPECT_EQ(imageOf(f.Picture5.surface()).copy(0, 0, 240, 300), templ);
     EXPECT_EQ(f.idx, 22);
     EXPECT_EQ(f.sel, 0);
 }

@@ -64,11 +64,11 @@ TEST(MatchFormat, TheQuestionFollowsTheNamingLinesAndTheScreenIsKept)
     for (int k = 0; k < 3; ++k)
         tk::printAt(expected, palette::white, 18, choices[k].x, 350, choiceText(k));
     const QRect below(0, 290, 792, 255);
-    EXPECT_EQ(area(f.form.surface().image(), below), area(expected.image(), below));
+    EXPECT_EQ(area(imageOf(f.form.surface()), below), area(imageOf(expected), below));
     EXPECT_GT(d.count(10, 10, 780, 40, palette::white), 300) << "the naming prompt stays";
     EXPECT_GT(d.count(50, 100, 400, 200, palette::white), 300) << "the computer team lines stay";
     const QRect kept(0, 0, 777, 393);
-    EXPECT_EQ(area(f.Picture5.surface().image(), kept), area(f.form.surface().image(), kept));
+    EXPECT_EQ(area(imageOf(f.Picture5.surface()), kept), area(imageOf(f.form.surface()), kept));
 }
 
 TEST(MatchFormat, TheChoiceUnderThePointerTurnsYellowZonesIncludingTheirEdges)
@@ -76,7 +76,7 @@ TEST(MatchFormat, TheChoiceUnderThePointerTurnsYellowZonesIncludingTheirEdges)
     Driver d;
     Form1& f = d.f();
     toMatchFormat(d);
-    const QImage question = f.form.surface().image();
+    const QImage question = imageOf(f.form.surface());
     struct Case {
         int x, y, zone;
     };
@@ -90,10 +90,10 @@ TEST(MatchFormat, TheChoiceUnderThePointerTurnsYellowZonesIncludingTheirEdges)
         EXPECT_EQ(shownZone(d, question), c.zone) << c.x << "," << c.y;
         // Drawn into the kept screen and copied over as a whole.
         const QRect kept(0, 0, 777, 393);
-        EXPECT_EQ(area(f.form.surface().image(), kept), area(f.Picture5.surface().image(), kept)) << c.x << "," << c.y;
+        EXPECT_EQ(area(imageOf(f.form.surface()), kept), area(imageOf(f.Picture5.surface()), kept)) << c.x << "," << c.y;
     }
     d.move(700, 100);
-    EXPECT_EQ(f.form.surface().image(), question) << "out of every zone the screen is as it was";
+    EXPECT_EQ(imageOf(f.form.surface()), question) << "out of every zone the screen is as it was";
 }
 
 TEST(MatchFormat, ThePointerRestingInAZoneShowsNoHighlightUntilItMoves)
@@ -102,7 +102,7 @@ TEST(MatchFormat, ThePointerRestingInAZoneShowsNoHighlightUntilItMoves)
     Form1& f = d.f();
     toMatchFormat(d, {360, 360});
     EXPECT_EQ(d.count(0, 0, 791, 544, palette::yellow), 0);
-    const QImage question = f.form.surface().image();
+    const QImage question = imageOf(f.form.surface());
     d.move(361, 361);
     EXPECT_EQ(shownZone(d, question), 2);
 }
@@ -112,12 +112,12 @@ TEST(MatchFormat, APressOutsideTheZonesAndAnyReleaseDoNothing)
     Driver d;
     Form1& f = d.f();
     toMatchFormat(d);
-    const QImage question = f.form.surface().image();
+    const QImage question = imageOf(f.form.surface());
     const QPoint outside[] = {{146, 360}, {296, 350}, {446, 375}, {100, 349}, {400, 376}, {10, 300}, {400, 460}};
     for (const QPoint& p : outside) {
         d.click(p.x(), p.y());
         EXPECT_EQ(f.phase, Phase::MatchFormat) << p.x() << "," << p.y();
-        EXPECT_EQ(f.form.surface().image(), question) << p.x() << "," << p.y();
+        EXPECT_EQ(imageOf(f.form.surface()), question) << p.x() << "," << p.y();
     }
     d.move(100, 360);
     d.release(100, 360);
@@ -138,12 +138,12 @@ TEST(MatchFormat, AnyChoiceStandsAloneThenTheOkAnnouncesTheFirstPairingAndTheLea
         tk::printAt(chosen, palette::white, 18, 50, 350, choiceText(k));
         d.paintOk(chosen, {350, 450}, false);
         const QRect lower(0, 330, 792, 215);
-        EXPECT_EQ(area(f.form.surface().image(), lower), area(chosen.image(), lower)) << k;
+        EXPECT_EQ(area(imageOf(f.form.surface()), lower), area(imageOf(chosen), lower)) << k;
         // Moves change nothing now: the chosen text stays white.
-        const QImage before = f.form.surface().image();
+        const QImage before = imageOf(f.form.surface());
         d.move(100, 360);
         d.move(choices[k].x + 10, 360);
-        EXPECT_EQ(f.form.surface().image(), before) << k;
+        EXPECT_EQ(imageOf(f.form.surface()), before) << k;
 
         d.click(400, 460);
         ASSERT_EQ(f.phase, Phase::LeagueTable) << k;
@@ -151,17 +151,17 @@ TEST(MatchFormat, AnyChoiceStandsAloneThenTheOkAnnouncesTheFirstPairingAndTheLea
         d.paintOk(announced, {350, 450}, false);
         tk::printAt(announced, palette::white, 18, 30, 250,
                        QStringLiteral("それでは  ライオンズ  VS  ") + f.teamname[1] + QStringLiteral("  を開始します"));
-        EXPECT_EQ(f.form.surface().image(), announced.image()) << k;
+        EXPECT_EQ(imageOf(f.form.surface()), imageOf(announced)) << k;
 
         EXPECT_EQ(QPoint(f.Picture6.left(), f.Picture6.top()), QPoint(45, 30)) << k;
         EXPECT_TRUE(f.Picture6.visible()) << k;
-        tk::Surface table(QImage(QStringLiteral(":/assets/league.png")));
+        tk::Surface table(QStringLiteral(":/assets/league.png"));
         const int rowY[4] = {43, 81, 119, 153};
         for (int t = 0; t < 4; ++t)
             tk::printAt(table, t == 0 ? palette::red : palette::blue, 14, 3, rowY[t], f.teamname[t]);
-        EXPECT_EQ(f.Picture6.surface().image(), table.image()) << k;
+        EXPECT_EQ(imageOf(f.Picture6.surface()), imageOf(table)) << k;
         const QImage seen = d.screen();
-        EXPECT_EQ(area(seen, QRect(45, 30, 701, 185)), table.image().convertToFormat(seen.format())) << k;
+        EXPECT_EQ(area(seen, QRect(45, 30, 701, 185)), imageOf(table).convertToFormat(seen.format())) << k;
     }
 }
 

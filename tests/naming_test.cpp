@@ -118,13 +118,13 @@ TEST(Naming, APressOnTheBoardInDraftDoneDoesNothing)
     Driver d;
     Form1& f = d.f();
     toDraftDone(d);
-    const QImage before = f.form.surface().image();
+    const QImage before = imageOf(f.form.surface());
     d.clickOn(f.Picture2, 300, 100);
     d.pressOn(f.Picture2, 300, 100);
     d.release(700, 520);
     EXPECT_EQ(f.phase, Phase::DraftDone);
     EXPECT_TRUE(f.Picture2.visible());
-    EXPECT_EQ(f.form.surface().image(), before);
+    EXPECT_EQ(imageOf(f.form.surface()), before);
     EXPECT_EQ(QPoint(f.Text1.left(), f.Text1.top()), QPoint(816, 40));
 }
 
@@ -143,7 +143,7 @@ TEST(Naming, TheNamingScreenShowsThePromptTheBoxTheOkAndTheComputerTeams)
     tk::printAt(expected, palette::white, 14, 50, 100, QStringLiteral("ＣＰ１   ") + f.teamname[1]);
     tk::printAt(expected, palette::white, 14, 50, 140, QStringLiteral("ＣＰ２   ") + f.teamname[2]);
     tk::printAt(expected, palette::white, 14, 50, 180, QStringLiteral("ＣＰ３   ") + f.teamname[3]);
-    EXPECT_EQ(f.form.surface().image(), expected.image());
+    EXPECT_EQ(imageOf(f.form.surface()), imageOf(expected));
     // What the player sees: the box over the window's drawing at its new place.
     const QImage seen = d.screen();
     EXPECT_NE(Driver::at(seen, 120, 75), palette::green);
@@ -220,7 +220,7 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
         toTeamName(d);
         for (int t = 1; t <= 3; ++t)
             ASSERT_EQ(f.teamname[t], names[t]) << "the same run every time";
-        typeInto(f.Text1.widget(), c.name);
+        typeInto(widgetOf(f.Text1), c.name);
         ASSERT_EQ(f.Text1.text(), c.name);
 
         // While the box is open the window takes no mouse input: the probe's click is counted and
@@ -275,7 +275,7 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
             tk::printAt(line, palette::white, 14, 50, 5, QStringLiteral("ＹＯＵ   ") + c.name);
             tk::Surface shown(792, 40, palette::green);
             tk::bitblt(shown, 0, 0, 792, 40, f.form.surface(), 0, 55, tk::Rop::Copy);
-            EXPECT_EQ(shown.image(), line.image()) << what;
+            EXPECT_EQ(imageOf(shown), imageOf(line)) << what;
         }
     }
 }
@@ -287,9 +287,9 @@ TEST(Naming, ANameRefusedTwiceIsCheckedAfreshEachTime)
     toTeamName(d);
     MessageWatch watch;
     d.click(700, 500);
-    typeInto(f.Text1.widget(), f.teamname[2]);
+    typeInto(widgetOf(f.Text1), f.teamname[2]);
     d.click(700, 500);
-    typeInto(f.Text1.widget(), QStringLiteral("ファイターズ"));
+    typeInto(widgetOf(f.Text1), QStringLiteral("ファイターズ"));
     d.click(700, 500);
     ASSERT_EQ(watch.seen.size(), 2u);
     EXPECT_EQ(watch.seen[0].text, blankMessage);
@@ -305,8 +305,8 @@ TEST(Naming, OnlyAReleaseOnTheWindowChecksTheName)
     toTeamName(d);
     MessageWatch watch;
     // A blank name: any check would refuse it with a message.
-    QTest::keyClick(f.Text1.widget(), Qt::Key_Return);
-    QTest::keyClick(f.Text1.widget(), Qt::Key_Enter);
+    QTest::keyClick(widgetOf(f.Text1), Qt::Key_Return);
+    QTest::keyClick(widgetOf(f.Text1), Qt::Key_Enter);
     d.pressOn(f.Text1, 10, 10);
     d.release(700, 500);
     QTest::qWait(30);
@@ -319,7 +319,7 @@ TEST(Naming, TheNameBoxTakesSixteenHalfWidthUnits)
     Driver d;
     Form1& f = d.f();
     toTeamName(d);
-    typeInto(f.Text1.widget(), QStringLiteral("abcdefghijklmnopq"));
+    typeInto(widgetOf(f.Text1), QStringLiteral("abcdefghijklmnopq"));
     EXPECT_EQ(f.Text1.text(), QStringLiteral("abcdefghijklmnop"));
 }
 

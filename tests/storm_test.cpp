@@ -134,7 +134,7 @@ private:
                                              &f.Picture9, &f.Label2(pick(44)), &f.Label3(pick(2)), &f.Label4,
                                              &f.Image1(pick(2)), &f.Text1, &f.Label1(pick(7))};
             const tk::Control* c = controls[pick(12)];
-            const QPoint p = c->widget()->mapTo(f.form.widget(), QPoint(0, 0));
+            const QPoint p = widgetOf(*c)->mapTo(widgetOf(f.form), QPoint(0, 0));
             return {p.x() + pick(std::max(1, c->width())), p.y() + pick(std::max(1, c->height()))};
         }
         return {pick(832) - 20, pick(585) - 20};
@@ -143,7 +143,7 @@ private:
     QWidget* keyTarget()
     {
         QWidget* w = QApplication::focusWidget();
-        return w ? w : d_->f().form.widget();
+        return w ? w : widgetOf(d_->f().form);
     }
 
     void one()
@@ -176,7 +176,7 @@ private:
             d_->click(p.x(), p.y(), button(), mods());
         } else if (kind < 90) {
             if (f.Timer1.enabled())
-                f.Timer1.fire();
+                tk::testing::fire(f.Timer1);
         } else if (kind < 96) {
             QString text = hostile(static_cast<size_t>(pick(64)));
             text.truncate(40);

@@ -1,7 +1,7 @@
 // The drawing layer, the text box limit, the random numbers and the routing of mouse events.
 #include "support/driver.h"
 #include "toolkit/controls.h"
-#include "toolkit/font.h"
+#include "toolkit/font_p.h"
 #include "toolkit/surface.h"
 #include "toolkit/system.h"
 
@@ -118,7 +118,7 @@ TEST(Surface, PrintPaintsGlyphsOnlyFromTheTopLeftAndOverprintsUnchanged)
     const Surface once = s;
     s.setPos(10, 20);
     s.print(QStringLiteral("日本"));
-    EXPECT_EQ(s.image(), once.image());
+    EXPECT_EQ(imageOf(s), imageOf(once));
 }
 
 TEST(Font, PointsAreTakenAt96Dpi)
@@ -228,7 +228,7 @@ struct Scene {
         window.show();
         (void)QTest::qWaitForWindowExposed(handle());
     }
-    QWindow* handle() { return window.widget()->windowHandle(); }
+    QWindow* handle() { return widgetOf(window)->windowHandle(); }
     // Qt Test moves the pointer to a press before pressing, as a real mouse does.
     std::vector<std::string> withoutMoves() const
     {
@@ -316,10 +316,10 @@ struct Box {
     Box()
     {
         window.show();
-        (void)QTest::qWaitForWindowExposed(window.widget()->windowHandle());
+        (void)QTest::qWaitForWindowExposed(widgetOf(window)->windowHandle());
         text.setFocus();
     }
-    QWidget* edit() { return text.widget(); }
+    QWidget* edit() { return widgetOf(text); }
 };
 
 }  // namespace
@@ -383,7 +383,7 @@ TEST(Refresh, TheScreenShowsEveryPixelACopyChangedAndNoStaleOne)
     tk::Window window{200, 120, 0x008000};
     tk::Picture picture{window, 10, 10, 120, 80, 0xFFFFFF};
     window.show();
-    (void)QTest::qWaitForWindowExposed(window.widget()->windowHandle());
+    (void)QTest::qWaitForWindowExposed(widgetOf(window)->windowHandle());
     Surface saved = fixture(120, 80, 0x336699);
     tk::bitblt(picture.surface(), 0, 0, 120, 80, saved, 0, 0, Rop::Copy);
     picture.refresh();
@@ -396,7 +396,7 @@ TEST(Refresh, TheScreenShowsEveryPixelACopyChangedAndNoStaleOne)
         tk::bitblt(picture.surface(), 0, 0, 120, 80, saved, 0, 0, Rop::Copy);
         tk::bitblt(picture.surface(), 119 - x, 79 - y, 20, 20, lift, 0, 0, Rop::Copy);
         picture.refresh();
-        const QImage shown = window.widget()->screen()->grabWindow(window.widget()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = widgetOf(window)->screen()->grabWindow(widgetOf(window)->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         for (int j = 0; j < 80; ++j)
             for (int i = 0; i < 120; ++i)
                 ASSERT_EQ(tk::fromArgb(shown.pixel(10 + i, 10 + j)), picture.surface().pixel(i, j)) << i << "," << j;
@@ -411,12 +411,12 @@ TEST(LabelPaint, ShowsItsCaptionInItsFontWhateverWasShownBefore)
     label.setForeColor(0xFFFFFF);
     label.setTransparent(true);
     window.show();
-    (void)QTest::qWaitForWindowExposed(window.widget()->windowHandle());
+    (void)QTest::qWaitForWindowExposed(widgetOf(window)->windowHandle());
     auto shown = [&](const QString& caption, double size, bool bold) {
         label.setCaption(caption);
         label.setFontSize(size);
         label.setBold(bold);
-        return label.widget()->grab().toImage();
+        return widgetOf(label)->grab().toImage();
     };
     const QString a = QStringLiteral("長打率１０割の強打者。チャンスにも滅法強い。");
     const QString b = QStringLiteral("ピコピコピコ～？？？");
@@ -438,7 +438,7 @@ TEST(LabelPaint, ShowsItsCaptionInItsFontWhateverWasShownBefore)
     fresh.setCaption(a);
     fresh.show();
     label.hide();
-    EXPECT_EQ(fresh.widget()->grab().toImage(), a16);
+    EXPECT_EQ(widgetOf(fresh)->grab().toImage(), a16);
 }
 
 // A self-sizing label takes the size of its caption, also when the caption came while it was hidden.
@@ -446,7 +446,7 @@ TEST(LabelSize, FitsItsCaptionWhenShownAndWhenChangedWhileShown)
 {
     tk::Window window{300, 100, 0x008000};
     window.show();
-    (void)QTest::qWaitForWindowExposed(window.widget()->windowHandle());
+    (void)QTest::qWaitForWindowExposed(widgetOf(window)->windowHandle());
     const QString caption = QStringLiteral("多知花秀人");
     const QFontMetrics fm(tk::gothic(16, true));
     const QSize big(fm.horizontalAdvance(caption), fm.height());

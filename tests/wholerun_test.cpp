@@ -82,7 +82,7 @@ TEST_P(WholeRun, FromTheLotteryToTheClosingOk)
         EXPECT_EQ(QPoint(f.Text1.left(), f.Text1.top()), QPoint(110, 60));
         EXPECT_TRUE(f.Text1.hasFocus());
         keep(d, position, "naming");
-        typeInto(f.Text1.widget(), QStringLiteral("Tigers"));
+        typeInto(widgetOf(f.Text1), QStringLiteral("Tigers"));
         keep(d, position, "named");
         d.click(700, 520);
         ASSERT_EQ(f.phase, Phase::MatchFormat);
@@ -138,7 +138,7 @@ TEST_P(WholeRun, FromTheLotteryToTheClosingOk)
         EXPECT_FALSE(f.Picture9.visible());
         EXPECT_TRUE(f.Timer1.enabled());
         for (int tick = 0; tick < 3; ++tick)
-            f.Timer1.fire();
+            tk::testing::fire(f.Timer1);
         EXPECT_FALSE(f.Timer1.enabled());
         keep(d, position, "thrown");
         EXPECT_EQ(f.Label4.caption(), f.sel % 2 == 1 ? QStringLiteral("あなたの先攻です。") : QStringLiteral("あなたの後攻です。"));

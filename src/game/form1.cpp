@@ -4,8 +4,6 @@
 #include "game/okbutton.h"
 #include "game/screens.h"
 
-#include <QImage>
-
 namespace game {
 
 namespace {
@@ -74,7 +72,7 @@ Form1::Form1(std::unique_ptr<tk::Random> random)
       random_(std::move(random))
 {
     form.setCaption(QStringLiteral("Quillaby"));
-    form.setIcon(QImage(stored("icon.png")));
+    form.setIcon(stored("icon.png"));
     Picture2.hide();
     Picture3.hide();
     Picture8.hide();
@@ -131,9 +129,8 @@ Form1::Form1(std::unique_ptr<tk::Random> random)
     Label4.setCaption(QStringLiteral("Label4"));
     Label4.hide();
 
-    const QImage marker(stored("pitcher.png"));
     for (const int left : image1Left) {
-        auto image = std::make_unique<tk::Image>(form, left, rowTop(0), 17, 17, marker);
+        auto image = std::make_unique<tk::Image>(form, left, rowTop(0), 17, 17, stored("pitcher.png"));
         image->hide();
         image1_.push_back(std::move(image));
     }

@@ -1,7 +1,6 @@
 // Colours as the game writes them: 0xBBGGRR. Converted to Qt's 0xAARRGGBB here and nowhere else.
 #pragma once
 
-#include <QColor>
 #include <cstdint>
 
 namespace tk {
@@ -29,7 +28,5 @@ constexpr Colour fromArgb(uint32_t argb)
 {
     return ((argb & 0xFFu) << 16) | (argb & 0xFF00u) | ((argb >> 16) & 0xFFu);
 }
-
-inline QColor toQColor(Colour bgr) { return QColor::fromRgb(toArgb(bgr)); }
 
 }  // namespace tk

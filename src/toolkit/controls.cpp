@@ -1,7 +1,9 @@
 #include "toolkit/controls.h"
 
-#include "toolkit/font.h"
-#include "toolkit/wmframe.h"
+#include "toolkit/font_p.h"
+#include "toolkit/qtbridge_p.h"
+#include "toolkit/system.h"
+#include "toolkit/wmframe_p.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -9,7 +11,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStaticText>
 #include <QTimer>
 #include <QValidator>
@@ -22,10 +23,6 @@
 #include <vector>
 
 namespace tk {
-
-struct ControlAccess {
-    static void forget(Control* c) { c->widget_ = nullptr; }
-};
 
 namespace {
 
@@ -44,9 +41,17 @@ void removeSurface(QWidget* w)
     all.erase(std::remove_if(all.begin(), all.end(), [w](const auto& p) { return p.first == w; }), all.end());
 }
 
+// What changed on a surface since its control last showed it.
+QRegion takeDirty(Surface& s)
+{
+    QRegion r;
+    r.swap(Bridge::data(s).dirty);
+    return r;
+}
+
 void repaintDirty(QWidget* w, Surface& s)
 {
-    const QRegion r = s.takeDirty();
+    const QRegion r = takeDirty(s);
     if (!r.isEmpty())
         w->repaint(r);
 }
@@ -64,7 +69,7 @@ public:
     {
         removeSurface(this);
         if (owner_)
-            ControlAccess::forget(owner_);
+            Bridge::attach(*owner_, nullptr);
     }
 
 protected:
@@ -137,10 +142,11 @@ protected:
     {
         QPainter p(this);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        if (!surface_->image().rect().contains(e->rect()))
+        const QImage& image = imageOf(*surface_);
+        if (!image.rect().contains(e->rect()))
             p.fillRect(e->rect(), palette().window());
         for (const QRect& r : e->region())
-            p.drawImage(r.topLeft(), surface_->image(), r);
+            p.drawImage(r.topLeft(), image, r);
     }
 
 private:
@@ -181,9 +187,9 @@ protected:
 private:
     static QPoint centredOrigin(QSize outer)
     {
-        const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
-        return QPoint(static_cast<int>(std::lround((screen.width() - outer.width()) / 2.0)),
-                      static_cast<int>(std::lround((screen.height() - outer.height()) / 2.0)));
+        const ScreenSize screen = screenSize();
+        return QPoint(static_cast<int>(std::lround((screen.width - outer.width()) / 2.0)),
+                      static_cast<int>(std::lround((screen.height - outer.height()) / 2.0)));
     }
     void placeOuter()
     {
@@ -202,11 +208,11 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { label_->paint(this); }
+    void paintEvent(QPaintEvent*) override { Bridge::paint(*label_); }
     void showEvent(QShowEvent* e) override
     {
         QWidget::showEvent(e);
-        label_->fitSize();
+        Bridge::fitSize(*label_);
     }
 
 private:
@@ -309,62 +315,61 @@ protected:
 
 // ---- Control
 
+Control::Control() : native_(std::make_unique<Native>()) {}
+
 Control::~Control()
 {
-    if (widget_) {
-        QWidget* w = widget_;
-        widget_ = nullptr;
+    if (QWidget* w = native_->widget) {
+        native_->widget = nullptr;
         delete w;
     }
 }
 
-void Control::attach(QWidget* widget) { widget_ = widget; }
-
 void Control::setVisible(bool visible)
 {
-    if (widget_)
-        widget_->setVisible(visible);
+    if (native_->widget)
+        native_->widget->setVisible(visible);
 }
 
-bool Control::visible() const { return widget_ && !widget_->isHidden(); }
+bool Control::visible() const { return native_->widget && !native_->widget->isHidden(); }
 
 void Control::move(int left, int top)
 {
-    if (widget_)
-        widget_->move(left, top);
+    if (native_->widget)
+        native_->widget->move(left, top);
 }
 
-int Control::left() const { return widget_ ? widget_->x() : 0; }
-int Control::top() const { return widget_ ? widget_->y() : 0; }
-int Control::width() const { return widget_ ? widget_->width() : 0; }
-int Control::height() const { return widget_ ? widget_->height() : 0; }
+int Control::left() const { return native_->widget ? native_->widget->x() : 0; }
+int Control::top() const { return native_->widget ? native_->widget->y() : 0; }
+int Control::width() const { return native_->widget ? native_->widget->width() : 0; }
+int Control::height() const { return native_->widget ? native_->widget->height() : 0; }
 
 // ---- Picture
 
 Picture::Picture(Control& parent, int left, int top, int width, int height, Colour back)
     : surface_(width, height, back)
 {
-    place(parent, QRect(left, top, width, height));
+    place(parent, left, top, width, height);
 }
 
-Picture::Picture(Control& parent, int left, int top, int width, int height, const QString& path)
-    : surface_(path)
+Picture::Picture(Control& parent, int left, int top, int width, int height, const QString& resource)
+    : surface_(resource)
 {
-    place(parent, QRect(left, top, width, height));
+    place(parent, left, top, width, height);
 }
 
-void Picture::place(Control& parent, const QRect& at)
+void Picture::place(Control& parent, int left, int top, int width, int height)
 {
-    attach(new SurfaceWidget(this, parent.widget(), &surface_));
-    widget_->setGeometry(at);
+    Bridge::attach(*this, new SurfaceWidget(this, widgetOf(parent), &surface_));
+    native_->widget->setGeometry(left, top, width, height);
     // Picture boxes lie over the labels and images of their parent.
-    widget_->raise();
+    native_->widget->raise();
 }
 
 void Picture::refresh()
 {
-    if (widget_)
-        repaintDirty(widget_, surface_);
+    if (native_->widget)
+        repaintDirty(native_->widget, surface_);
 }
 
 // ---- Window
@@ -372,7 +377,7 @@ void Picture::refresh()
 Window::Window(int clientWidth, int clientHeight, Colour back) : surface_(clientWidth, clientHeight, back)
 {
     auto* w = new WindowWidget(this, &surface_);
-    attach(w);
+    Bridge::attach(*this, w);
     w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     w->setFixedSize(clientWidth, clientHeight);
@@ -383,27 +388,27 @@ Window::~Window() = default;
 
 void Window::refresh()
 {
-    if (widget_)
-        repaintDirty(widget_, surface_);
+    if (native_->widget)
+        repaintDirty(native_->widget, surface_);
 }
 
 void Window::setBackColor(Colour c) { surface_.clear(c); }
 
 void Window::setCaption(const QString& caption)
 {
-    if (widget_)
-        widget_->setWindowTitle(caption);
+    if (native_->widget)
+        native_->widget->setWindowTitle(caption);
 }
 
-void Window::setIcon(const QImage& icon)
+void Window::setIcon(const QString& resource)
 {
-    if (widget_)
-        widget_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    if (native_->widget)
+        native_->widget->setWindowIcon(QIcon(QPixmap::fromImage(QImage(resource))));
 }
 
 void Window::centreOnScreen()
 {
-    if (auto* w = static_cast<WindowWidget*>(widget_))
+    if (auto* w = static_cast<WindowWidget*>(native_->widget.data()))
         w->centre();
 }
 
@@ -411,10 +416,10 @@ void Window::centreOnScreen()
 
 Label::Label(Control& parent, int left, int top, int width, int height)
 {
-    attach(new LabelWidget(this, parent.widget()));
-    widget_->setGeometry(left, top, width, height);
+    Bridge::attach(*this, new LabelWidget(this, widgetOf(parent)));
+    native_->widget->setGeometry(left, top, width, height);
     // Labels are windowless: they lie beneath the picture boxes and the text box.
-    widget_->lower();
+    native_->widget->lower();
 }
 
 void Label::setCaption(const QString& caption)
@@ -428,22 +433,22 @@ void Label::setCaption(const QString& caption)
 void Label::setForeColor(Colour c)
 {
     fore_ = c;
-    if (widget_)
-        widget_->update();
+    if (native_->widget)
+        native_->widget->update();
 }
 
 void Label::setBackColor(Colour c)
 {
     back_ = c;
-    if (widget_)
-        widget_->update();
+    if (native_->widget)
+        native_->widget->update();
 }
 
 void Label::setTransparent(bool transparent)
 {
     transparent_ = transparent;
-    if (widget_)
-        widget_->update();
+    if (native_->widget)
+        native_->widget->update();
 }
 
 void Label::setFontSize(double points)
@@ -479,30 +484,31 @@ void Label::setWordWrap(bool wrap)
 void Label::setAlign(Align align)
 {
     align_ = align;
-    if (widget_)
-        widget_->update();
+    if (native_->widget)
+        native_->widget->update();
 }
 
 void Label::relayout()
 {
-    if (!widget_)
+    if (!native_->widget)
         return;
     // A hidden label is measured when it is shown: the font need not be loaded before then.
-    if (autoSize_ && widget_->isVisible())
+    if (autoSize_ && native_->widget->isVisible())
         fitSize();
-    widget_->update();
+    native_->widget->update();
 }
 
 void Label::fitSize()
 {
-    if (!widget_ || !autoSize_)
+    if (!native_->widget || !autoSize_)
         return;
     const QFontMetrics fm(gothic(points_, bold_, italic_));
-    widget_->resize(std::max(1, fm.horizontalAdvance(caption_)), fm.height());
+    native_->widget->resize(std::max(1, fm.horizontalAdvance(caption_)), fm.height());
 }
 
-void Label::paint(QWidget* on) const
+void Label::paint() const
 {
+    QWidget* on = native_->widget;
     QPainter p(on);
     if (!transparent_)
         p.fillRect(on->rect(), toQColor(back_));
@@ -560,8 +566,8 @@ int halfWidthUnits(const QString& text)
 
 TextBox::TextBox(Control& parent, int left, int top, int width, int height, double fontPoints, int maxUnits)
 {
-    auto* edit = new LineWidget(this, parent.widget());
-    attach(edit);
+    auto* edit = new LineWidget(this, widgetOf(parent));
+    Bridge::attach(*this, edit);
     edit->setGeometry(left, top, width, height);
     edit->setFont(gothic(fontPoints));
     edit->setValidator(new UnitLimit(maxUnits, edit));
@@ -571,32 +577,32 @@ TextBox::TextBox(Control& parent, int left, int top, int width, int height, doub
     edit->raise();
 }
 
-QString TextBox::text() const { return widget_ ? static_cast<QLineEdit*>(widget_)->text() : QString(); }
+QString TextBox::text() const { return native_->widget ? static_cast<QLineEdit*>(native_->widget.data())->text() : QString(); }
 
 void TextBox::setText(const QString& text)
 {
-    if (widget_)
-        static_cast<QLineEdit*>(widget_)->setText(text);
+    if (native_->widget)
+        static_cast<QLineEdit*>(native_->widget.data())->setText(text);
 }
 
 void TextBox::setFocus()
 {
-    if (widget_) {
-        widget_->setFocusPolicy(Qt::StrongFocus);
-        widget_->activateWindow();
-        widget_->setFocus(Qt::OtherFocusReason);
+    if (native_->widget) {
+        native_->widget->setFocusPolicy(Qt::StrongFocus);
+        native_->widget->activateWindow();
+        native_->widget->setFocus(Qt::OtherFocusReason);
     }
 }
 
-bool TextBox::hasFocus() const { return widget_ && widget_->hasFocus(); }
+bool TextBox::hasFocus() const { return native_->widget && native_->widget->hasFocus(); }
 
 // ---- Image
 
-Image::Image(Control& parent, int left, int top, int width, int height, const QImage& picture)
+Image::Image(Control& parent, int left, int top, int width, int height, const QString& resource)
 {
-    attach(new ImageWidget(this, parent.widget(), picture));
-    widget_->setGeometry(left, top, width, height);
-    widget_->lower();
+    Bridge::attach(*this, new ImageWidget(this, widgetOf(parent), QImage(resource)));
+    native_->widget->setGeometry(left, top, width, height);
+    native_->widget->lower();
 }
 
 // ---- Timer
@@ -636,8 +642,8 @@ void Timer::fire()
 void flushPending()
 {
     for (auto& [w, s] : surfaces()) {
-        if (s->dirty())
-            w->update(s->takeDirty());
+        if (!Bridge::data(*s).dirty.isEmpty())
+            w->update(takeDirty(*s));
     }
 }
 

@@ -9,10 +9,6 @@
 #include <functional>
 #include <memory>
 
-class QImage;
-class QRect;
-class QWidget;
-
 namespace tk {
 
 using MouseHandler = std::function<void(double x, double y)>;
@@ -41,13 +37,11 @@ public:
     int width() const;
     int height() const;
 
-    QWidget* widget() const { return widget_; }
-
 protected:
-    Control() = default;
-    void attach(QWidget* widget);
-    friend struct ControlAccess;
-    QWidget* widget_ = nullptr;  // cleared when the widget goes
+    Control();
+    friend struct Bridge;  // the toolkit's own way to the widget behind, in qtbridge_p.h
+    struct Native;
+    std::unique_ptr<Native> native_;
 };
 
 // A control that keeps a persistent image and shows it.
@@ -55,8 +49,8 @@ class Picture : public Control {
 public:
     // A picture box at (left, top) in parent, holding a w x h image of the back colour.
     Picture(Control& parent, int left, int top, int width, int height, Colour back);
-    // A picture box holding the stored picture at path.
-    Picture(Control& parent, int left, int top, int width, int height, const QString& path);
+    // A picture box holding a stored picture, by its resource name.
+    Picture(Control& parent, int left, int top, int width, int height, const QString& resource);
 
     Surface& surface() { return surface_; }
     const Surface& surface() const { return surface_; }
@@ -64,7 +58,7 @@ public:
     void refresh();
 
 private:
-    void place(Control& parent, const QRect& at);
+    void place(Control& parent, int left, int top, int width, int height);
     Surface surface_;
 };
 
@@ -80,7 +74,8 @@ public:
     void setBackColor(Colour c);
 
     void setCaption(const QString& caption);
-    void setIcon(const QImage& icon);
+    // The window's icon, a stored picture by its resource name.
+    void setIcon(const QString& resource);
     // Places the window so that its outer frame stands in the middle of the whole screen. Before the
     // window is shown the window manager is asked for the frame it will add; a window manager that
     // does not say has the window placed again once it has framed it.
@@ -112,11 +107,11 @@ public:
     void setWordWrap(bool wrap);
     void setAlign(Align align);
 
-    // For the label's own widget.
-    void paint(QWidget* on) const;
-    void fitSize();
-
 private:
+    friend struct Bridge;
+    // On the label's own widget.
+    void paint() const;
+    void fitSize();
     void relayout();
     QString caption_;
     Colour fore_ = 0x000000;
@@ -147,7 +142,8 @@ int halfWidthUnits(const QString& text);
 
 class Image : public Control {
 public:
-    Image(Control& parent, int left, int top, int width, int height, const QImage& picture);
+    // Shows a stored picture, by its resource name.
+    Image(Control& parent, int left, int top, int width, int height, const QString& resource);
 };
 
 class Timer {
@@ -161,10 +157,11 @@ public:
     void setEnabled(bool enabled);
     bool enabled() const;
     int interval() const;
-    // Runs one tick now, as the clock would.
-    void fire();
 
 private:
+    friend struct Bridge;
+    // One tick, as the clock gives it.
+    void fire();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

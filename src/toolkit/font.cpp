@@ -1,4 +1,4 @@
-#include "toolkit/font.h"
+#include "toolkit/font_p.h"
 
 #include <QFontDatabase>
 #include <QStringList>

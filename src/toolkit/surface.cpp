@@ -1,6 +1,7 @@
 #include "toolkit/surface.h"
 
-#include "toolkit/font.h"
+#include "toolkit/font_p.h"
+#include "toolkit/qtbridge_p.h"
 
 #include <QFontMetrics>
 #include <QImageReader>
@@ -10,82 +11,107 @@
 
 namespace tk {
 
-Surface::Surface(int width, int height, Colour fill) : size_(width, height), fill_(fill), unfilled_(true)
+Surface::Surface(int width, int height, Colour fill)
+    : data_(std::make_unique<Data>()), width_(std::max(0, width)), height_(std::max(0, height))
 {
-    dirty_ = QRect(QPoint(0, 0), size_);
+    data_->size = QSize(width_, height_);
+    data_->fill = fill;
+    data_->unfilled = true;
+    data_->dirty = QRect(QPoint(0, 0), data_->size);
 }
 
-Surface::Surface(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32)), size_(image_.size())
+Surface::Surface(const QString& resource) : data_(std::make_unique<Data>())
 {
-    dirty_ = image_.rect();
+    QSize size = QImageReader(resource).size();
+    if (!size.isValid())
+        size = QSize(0, 0);
+    width_ = size.width();
+    height_ = size.height();
+    data_->size = size;
+    data_->resource = resource;
+    data_->dirty = QRect(QPoint(0, 0), size);
 }
 
-Surface::Surface(const QString& path) : path_(path), size_(QImageReader(path).size())
+Surface::~Surface() = default;
+
+Surface::Surface(const Surface& other)
+    : data_(std::make_unique<Data>(*other.data_)), width_(other.width_), height_(other.height_), fore_(other.fore_),
+      curX_(other.curX_), curY_(other.curY_), fontPoints_(other.fontPoints_)
 {
-    if (!size_.isValid())
-        size_ = QSize(0, 0);
-    dirty_ = QRect(QPoint(0, 0), size_);
 }
 
-QImage& Surface::img() const
+Surface& Surface::operator=(const Surface& other)
 {
-    // Images are made and pictures read on first use, so that the window shows without waiting
-    // for those it does not show yet.
-    if (unfilled_) {
-        image_ = QImage(size_, QImage::Format_RGB32);
-        image_.fill(toArgb(fill_));
-        unfilled_ = false;
+    if (this != &other) {
+        *data_ = *other.data_;
+        width_ = other.width_;
+        height_ = other.height_;
+        fore_ = other.fore_;
+        curX_ = other.curX_;
+        curY_ = other.curY_;
+        fontPoints_ = other.fontPoints_;
     }
-    if (!path_.isEmpty()) {
-        image_ = QImage(path_).convertToFormat(QImage::Format_RGB32);
-        if (image_.size() != size_) {
-            image_ = QImage(size_, QImage::Format_RGB32);
-            image_.fill(Qt::white);
+    return *this;
+}
+
+QImage& Surface::Data::image() const
+{
+    if (unfilled) {
+        pixels = QImage(size, QImage::Format_RGB32);
+        pixels.fill(toArgb(fill));
+        unfilled = false;
+    }
+    if (!resource.isEmpty()) {
+        pixels = QImage(resource).convertToFormat(QImage::Format_RGB32);
+        if (pixels.size() != size) {
+            pixels = QImage(size, QImage::Format_RGB32);
+            pixels.fill(Qt::white);
         }
-        path_.clear();
+        resource.clear();
     }
-    return image_;
+    return pixels;
 }
 
 Colour Surface::pixel(int x, int y) const
 {
-    if (!QRect(QPoint(0, 0), size_).contains(x, y))
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;
-    return fromArgb(reinterpret_cast<const uint32_t*>(img().constScanLine(y))[x]);
+    return fromArgb(reinterpret_cast<const uint32_t*>(data_->image().constScanLine(y))[x]);
 }
 
 void Surface::setPixel(int x, int y, Colour c)
 {
-    if (!QRect(QPoint(0, 0), size_).contains(x, y))
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
-    reinterpret_cast<uint32_t*>(img().scanLine(y))[x] = toArgb(c);
-    markDirty(QRect(x, y, 1, 1));
+    reinterpret_cast<uint32_t*>(data_->image().scanLine(y))[x] = toArgb(c);
+    data_->markDirty(QRect(x, y, 1, 1));
 }
 
 void Surface::clear(Colour c)
 {
-    if (unfilled_ || !path_.isEmpty()) {
-        path_.clear();
-        fill_ = c;
-        unfilled_ = true;
+    if (data_->unfilled || !data_->resource.isEmpty()) {
+        data_->resource.clear();
+        data_->fill = c;
+        data_->unfilled = true;
     } else {
-        image_.fill(toArgb(c));
+        data_->pixels.fill(toArgb(c));
     }
-    markDirty(QRect(QPoint(0, 0), size_));
+    data_->markDirty(QRect(0, 0, width_, height_));
 }
 
 void Surface::box(int x1, int y1, int x2, int y2, Colour c)
 {
     const QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
-                        .intersected(QRect(QPoint(0, 0), size_));
+                        .intersected(QRect(0, 0, width_, height_));
     if (r.isEmpty())
         return;
     const uint32_t v = toArgb(c);
+    QImage& img = data_->image();
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(img().scanLine(y));
+        uint32_t* row = reinterpret_cast<uint32_t*>(img.scanLine(y));
         std::fill(row + r.left(), row + r.right() + 1, v);
     }
-    markDirty(r);
+    data_->markDirty(r);
 }
 
 void Surface::print(const QString& text)
@@ -95,14 +121,14 @@ void Surface::print(const QString& text)
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics fm(font);
     const QPointF baseline(curX_, curY_ + fm.ascent());
-    QPainter painter(&img());
+    QPainter painter(&data_->image());
     painter.setFont(font);
     painter.setPen(toQColor(fore_));
     painter.drawText(baseline, text);
     painter.end();
     const QRect ink = fm.boundingRect(text).translated(baseline.toPoint());
     const QRect line(static_cast<int>(curX_), static_cast<int>(curY_), fm.horizontalAdvance(text) + 1, fm.height() + 1);
-    markDirty(ink.united(line).adjusted(-2, -2, 2, 2));
+    data_->markDirty(ink.united(line).adjusted(-2, -2, 2, 2));
 }
 
 void printAt(Surface& s, Colour c, double size, double x, double y, const QString& text)
@@ -112,15 +138,6 @@ void printAt(Surface& s, Colour c, double size, double x, double y, const QStrin
     s.setFontSize(size);
     s.print(text);
 }
-
-QRegion Surface::takeDirty()
-{
-    QRegion r;
-    r.swap(dirty_);
-    return r;
-}
-
-void Surface::markDirty(const QRect& r) { dirty_ += r.intersected(QRect(QPoint(0, 0), size_)); }
 
 namespace {
 
@@ -164,10 +181,11 @@ void bitblt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
     const bool same = &dst == &src;
     // Rows run bottom-up when a copy within one image moves down, so no row is read after it is written.
     const bool upward = same && y > sy;
-    QImage& dimg = dst.img();
+    auto& dd = Bridge::data(dst);
+    QImage& dimg = dd.image();
     uchar* dbits = dimg.bits();
     const qsizetype dstride = dimg.bytesPerLine();
-    const QImage& simg = src.img();
+    const QImage& simg = Bridge::data(src).image();
     const uchar* sbits = simg.constBits();
     const qsizetype sstride = simg.bytesPerLine();
     for (int k = 0; k < j1 - j0; ++k) {
@@ -200,9 +218,9 @@ void bitblt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
         }
     }
     if (op != Rop::Copy)
-        dst.markDirty(QRect(x + i0, y + j0, n, j1 - j0));
+        dd.markDirty(QRect(x + i0, y + j0, n, j1 - j0));
     else if (changedRight >= 0)
-        dst.markDirty(QRect(x + i0 + changedLeft, y + changedTop, changedRight - changedLeft + 1,
+        dd.markDirty(QRect(x + i0 + changedLeft, y + changedTop, changedRight - changedLeft + 1,
                             changedBottom - changedTop + 1));
 }
 

@@ -3,11 +3,8 @@
 
 #include "toolkit/colour.h"
 
-#include <QImage>
-#include <QRect>
-#include <QRegion>
 #include <QString>
-#include <functional>
+#include <memory>
 
 namespace tk {
 
@@ -26,12 +23,15 @@ enum class Rop {
 class Surface {
 public:
     Surface(int width, int height, Colour fill);
-    explicit Surface(const QImage& image);
-    // A stored picture, read from the file or resource when it is first used.
-    explicit Surface(const QString& path);
+    // A stored picture, by its resource name, read when it is first used.
+    explicit Surface(const QString& resource);
+    ~Surface();
+    // A copy holds the same pixels; drawing on one leaves the other as it was.
+    Surface(const Surface& other);
+    Surface& operator=(const Surface& other);
 
-    int width() const { return size_.width(); }
-    int height() const { return size_.height(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     Colour pixel(int x, int y) const;
     void setPixel(int x, int y, Colour c);
@@ -52,22 +52,12 @@ public:
     // Prints one line, glyphs only.
     void print(const QString& text);
 
-    const QImage& image() const { return img(); }
-
-    // The area changed since the last call; the owning control repaints it.
-    QRegion takeDirty();
-    bool dirty() const { return !dirty_.isEmpty(); }
-
 private:
-    void markDirty(const QRect& r);
-    friend void bitblt(Surface&, int, int, int, int, const Surface&, int, int, Rop);
-    QImage& img() const;
-    mutable QImage image_;
-    mutable QString path_;  // of a picture not read yet
-    QSize size_;
-    Colour fill_ = 0;
-    mutable bool unfilled_ = false;  // an image of the fill colour, not made yet
-    QRegion dirty_;
+    friend struct Bridge;  // the toolkit's own way to the pixels, in qtbridge_p.h
+    struct Data;
+    std::unique_ptr<Data> data_;
+    int width_ = 0;
+    int height_ = 0;
     Colour fore_ = 0x000000;
     double curX_ = 0;
     double curY_ = 0;

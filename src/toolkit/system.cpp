@@ -1,6 +1,8 @@
 #include "toolkit/system.h"
 
 #include "toolkit/controls.h"
+#include "toolkit/qtbridge_p.h"
+#include "toolkit/testing.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,23 +16,28 @@ namespace tk {
 void messageBox(Window& owner, const QString& text)
 {
     flushPending();
-    QMessageBox box(QMessageBox::NoIcon, owner.widget() ? owner.widget()->windowTitle() : QString(), text,
-                    QMessageBox::Ok, owner.widget());
+    QWidget* window = widgetOf(owner);
+    QMessageBox box(QMessageBox::NoIcon, window ? window->windowTitle() : QString(), text, QMessageBox::Ok, window);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
 namespace {
-std::function<void()>& endHandler()
-{
-    static std::function<void()> handler = [] { QCoreApplication::exit(0); };
-    return handler;
-}
+// Counted instead while a test's recorder lives.
+int* endsRecorded = nullptr;
 }  // namespace
 
-void endProgram() { endHandler()(); }
+void endProgram()
+{
+    if (endsRecorded)
+        ++*endsRecorded;
+    else
+        QCoreApplication::exit(0);
+}
 
-void setEndHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+testing::EndRecorder::EndRecorder() : previous_(endsRecorded) { endsRecorded = &calls; }
+
+testing::EndRecorder::~EndRecorder() { endsRecorded = previous_; }
 
 ScreenSize screenSize()
 {

@@ -13,10 +13,10 @@ class Window;
 // it is dismissed.
 void messageBox(Window& owner, const QString& text);
 
-// Ends the program at once. Tests replace what it does.
+// Ends the program at once.
 void endProgram();
-void setEndHandler(std::function<void()> handler);
 
+// The whole screen, in pixels.
 struct ScreenSize {
     int width;
     int height;

@@ -1,5 +1,5 @@
 // The frame extents under X, asked with the EWMH request before the window is mapped.
-#include "toolkit/wmframe.h"
+#include "toolkit/wmframe_p.h"
 
 #include <QGuiApplication>
 #include <QWidget>

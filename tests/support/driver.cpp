@@ -18,7 +18,7 @@ Driver::Driver(uint64_t seed) : form_(std::make_unique<Form1>(seed))
 
 Driver::~Driver() = default;
 
-QWindow* Driver::window() const { return form_->form.widget()->windowHandle(); }
+QWindow* Driver::window() const { return widgetOf(form_->form)->windowHandle(); }
 
 namespace {
 QPoint rounded(double x, double y) { return QPoint(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))); }
@@ -45,7 +45,7 @@ void Driver::click(double x, double y, Qt::MouseButton b, Qt::KeyboardModifiers 
 
 QPoint Driver::toWindow(const tk::Control& c, double x, double y) const
 {
-    const QPoint p = c.widget()->mapTo(form_->form.widget(), rounded(x, y));
+    const QPoint p = widgetOf(c)->mapTo(widgetOf(form_->form), rounded(x, y));
     return p;
 }
 
@@ -114,7 +114,7 @@ void Driver::playDraft()
     }
 }
 
-QImage Driver::screen() const { return form_->form.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Driver::screen() const { return widgetOf(form_->form)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 tk::Colour Driver::at(const QImage& img, int x, int y) { return tk::fromArgb(img.pixel(x, y)); }
 
@@ -235,14 +235,4 @@ void Driver::paintOk(tk::Surface& on, Point at, bool pressed) const
     namespace ok = game::okbutton;
     const Point cell = pressed ? ok::downCell : ok::upCell;
     tk::bitblt(on, at.x, at.y, ok::width, ok::height, form_->Picture4.surface(), cell.x, cell.y, tk::Rop::Copy);
-}
-
-EndRecorder::EndRecorder()
-{
-    tk::setEndHandler([this] { ++calls; });
-}
-
-EndRecorder::~EndRecorder()
-{
-    tk::setEndHandler([] { QCoreApplication::exit(0); });
 }

@@ -3,6 +3,7 @@
 
 #include "game/form1.h"
 #include "game/okbutton.h"
+#include "toolkit/testing.h"
 
 #include <QImage>
 #include <QPoint>
@@ -78,11 +79,11 @@ private:
 };
 
 // Records the end of the program in place of ending the test run, while it lives.
-struct EndRecorder {
-    int calls = 0;
-    EndRecorder();
-    ~EndRecorder();
-};
+using tk::testing::EndRecorder;
+
+// The pixels of a surface and the widget behind a control, as Qt sees them.
+inline const QImage& imageOf(const tk::Surface& s) { return tk::testing::image(s); }
+inline QWidget* widgetOf(const tk::Control& c) { return tk::testing::widget(c); }
 
 // Failures show strings as text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
