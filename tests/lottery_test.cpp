@@ -1,4 +1,4 @@
-// The lottery screen, the card choice, the result and the computer teams' draws.
+// The lottery screen, the card choice, the result and the computer teams' cards.
 #include "support/driver.h"
 
 #include "game/rules.h"

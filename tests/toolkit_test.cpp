@@ -160,9 +160,9 @@ double chiSquare(const std::vector<int>& counts, double expected)
 
 }  // namespace
 
-TEST(Random, DrawsAfterAReseedInATightLoopStayUniformAndIndependent)
+TEST(Random, NumbersAfterAReseedInATightLoopStayUniformAndIndependent)
 {
-    // The real clock barely moves between these draws; the fixed one never does.
+    // The real clock barely moves between these numbers; the fixed one never does.
     for (const bool fixedClock : {false, true}) {
         for (const int n : {4, 6, 44, 21}) {
             tk::Random random = fixedClock ? tk::Random(7) : tk::Random();

@@ -78,7 +78,7 @@ Random::Random(uint64_t seed, Clock clock) : state_(mix(seed)), clock_(std::move
 
 void Random::reseed()
 {
-    // The clock alone would repeat within one tick; the state and the counter keep draws apart.
+    // The clock alone would repeat within one tick; the state and the counter keep the numbers apart.
     ++counter_;
     state_ = next() ^ mix(clock_() + counter_ * 0x9E3779B97F4A7C15ull);
 }
@@ -89,6 +89,6 @@ uint64_t Random::next()
     return mix(state_);
 }
 
-double Random::draw() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Random::uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
 }  // namespace tk

@@ -24,7 +24,7 @@ struct ScreenSize {
 ScreenSize screenSize();
 
 // The game's random numbers. Seeded once; each reseed stirs the clock and a counter into the state,
-// so draws that follow one another within one clock tick stay independent and uniform.
+// so numbers that follow one another within one clock tick stay independent and uniform.
 class Random {
 public:
     using Clock = std::function<uint64_t()>;
@@ -36,11 +36,11 @@ public:
 
     void reseed();
     // Uniform in [0, 1).
-    double draw();
-    // The whole part of draw() * n, plus one: 1..n.
-    int oneTo(int n) { return static_cast<int>(draw() * n) + 1; }
-    // The whole part of draw() * n: 0..n-1.
-    int below(int n) { return static_cast<int>(draw() * n); }
+    double uniform();
+    // The whole part of uniform() * n, plus one: 1..n.
+    int oneTo(int n) { return static_cast<int>(uniform() * n) + 1; }
+    // The whole part of uniform() * n: 0..n-1.
+    int below(int n) { return static_cast<int>(uniform() * n); }
 
 private:
     uint64_t next();
