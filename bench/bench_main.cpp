@@ -1,6 +1,7 @@
 // The costs a player feels, each beside its floor measured in the same run (scripts/bench.sh).
 #include "game/form1.h"
 #include "toolkit/surface.h"
+#include "toolkit/testing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,7 +25,7 @@ using game::Phase;
 
 namespace {
 
-QWindow* handle(Form1& f) { return widgetOf(f.form)->windowHandle(); }
+QWindow* handle(Form1& f) { return tk::testing::widget(f.form)->windowHandle(); }
 
 void moveTo(Form1& f, int x, int y) { QTest::mouseMove(handle(f), QPoint(x, y)); }
 

@@ -93,6 +93,8 @@ QString cpName(int t);
 // The user's team t = 0 is written in red, the computer teams in blue.
 constexpr tk::Colour teamColour(int t) { return t == 0 ? palette::red : palette::blue; }
 
+// ---- The draft, the match format, the line-up and the dice: the tenants of Picture5
+
 // Picture5 keeps one copy at a time in its top-left corner; its tenants are named where it is made.
 void keepInPicture5(Form1& f, const tk::Surface& from, int width, int height);
 void copyFromPicture5(Form1& f, tk::Surface& to, int width, int height);
