@@ -1,25 +1,34 @@
 #!/usr/bin/env python3
-"""Looks at the game's real window under X: where it stands, what it shows, and closes it."""
+"""Plays the game's real window under Xvfb with real X input (XTEST): the server, a window manager if
+asked, the game; every step waits until the window shows the screen it leads to, and every game must
+end with status 0.
+
+    xwin.py smoke GAME SCREENSHOTS   with openbox: the lottery, the window centred and never moved, closed
+    xwin.py run GAME SCREENSHOTS     no window manager: a whole run, then the window closed in each screen
+"""
+import ctypes
+import os
 import select
+import signal
 import subprocess
 import sys
 import time
 
 from PIL import Image
-from Xlib import X, Xatom, display, protocol
+from Xlib import X, XK, display, error, protocol
+from Xlib.ext import xtest
+
+# Generous, for a loaded machine; a wait ends as soon as the screen shows.
+TIMEOUT = 30.0
+
+GREEN, WHITE, BLACK, RED = (0, 128, 0), (255, 255, 255), (0, 0, 0), (255, 0, 0)
+PALE, BOARD, CYAN = (255, 255, 192), (255, 255, 128), (192, 255, 255)
+CARD_TOPS = (100, 206, 312, 416)
 
 
-def find(d, name, timeout=20.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        for w in walk(d.screen().root):
-            try:
-                if w.get_wm_name() == name and w.get_attributes().map_state == X.IsViewable:
-                    return w
-            except Exception:
-                pass
-        time.sleep(0.1)
-    raise SystemExit(f"no window named {name}")
+def die_with_us():
+    # The servers and the game end with this driver, even if it is killed outright.
+    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
 def walk(w):
@@ -28,188 +37,474 @@ def walk(w):
         yield from walk(c)
 
 
-def frame_of(d, w):
-    root = d.screen().root
+class Shot:
+    """One grab of the window's frame, read in the client's coordinates."""
+
+    def __init__(self, image, offset):
+        self.image, self.offset = image, offset
+
+    def px(self, x, y):
+        x, y = x + self.offset[0], y + self.offset[1]
+        if 0 <= x < self.image.width and 0 <= y < self.image.height:
+            return self.image.getpixel((x, y))
+        return None
+
+    def count(self, colour, x0, y0, x1, y1, step=1):
+        return sum(self.px(x, y) == colour for x in range(x0, x1, step) for y in range(y0, y1, step))
+
+    def save(self, path):
+        self.image.save(path)
+
+
+class Game:
+    """One run of the program: its window, real input in the window's client coordinates, and its end."""
+
+    def __init__(self, d, proc):
+        self.d, self.root, self.proc = d, d.screen().root, proc
+        self.window = self.find_window("no window of the game was shown")
+        self.frame = self.window
+        while self.frame.query_tree().parent != self.root:
+            self.frame = self.frame.query_tree().parent
+
+    @property
+    def origin(self):
+        """The client area's top left on the screen."""
+        t = self.window.translate_coords(self.root, 0, 0)
+        return -t.x, -t.y
+
+    def ours(self, w):
+        # Matched by process too: the last game's windows may linger a moment after it ended.
+        pid = w.get_full_property(self.d.intern_atom("_NET_WM_PID"), X.AnyPropertyType)
+        return pid is not None and pid.value[0] == self.proc.pid and w.get_wm_name() == "Quillaby"
+
+    def find_window(self, failure, besides=None):
+        end = time.monotonic() + TIMEOUT
+        while time.monotonic() < end:
+            self.alive(failure)
+            for w in walk(self.root):
+                try:
+                    if w != besides and w.get_attributes().map_state == X.IsViewable and self.ours(w):
+                        return w
+                except error.XError:
+                    pass
+            time.sleep(0.01)
+        raise SystemExit(failure)
+
+    def alive(self, waiting):
+        if self.proc.poll() is not None:
+            raise SystemExit(f"the game ended with status {self.proc.returncode}: {waiting}")
+
+    # ---- Input, as the player gives it
+
+    def at(self, x, y):
+        ox, oy = self.origin
+        xtest.fake_input(self.d, X.MotionNotify, x=ox + x, y=oy + y)
+        self.d.sync()
+
+    def click(self, x, y):
+        self.at(x, y)
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
+        self.d.sync()
+
+    def key(self, keysym):
+        code = self.d.keysym_to_keycode(keysym)
+        shift = self.d.keycode_to_keysym(code, 0) != keysym
+        if shift:
+            xtest.fake_input(self.d, X.KeyPress, self.d.keysym_to_keycode(XK.XK_Shift_L))
+        xtest.fake_input(self.d, X.KeyPress, code)
+        xtest.fake_input(self.d, X.KeyRelease, code)
+        if shift:
+            xtest.fake_input(self.d, X.KeyRelease, self.d.keysym_to_keycode(XK.XK_Shift_L))
+        self.d.sync()
+
+    def type(self, text):
+        for c in text:
+            self.key(XK.string_to_keysym(c))
+
+    def close(self):
+        protocols = self.d.intern_atom("WM_PROTOCOLS")
+        delete = self.d.intern_atom("WM_DELETE_WINDOW")
+        ev = protocol.event.ClientMessage(window=self.window, client_type=protocols,
+                                          data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        self.window.send_event(ev, event_mask=X.NoEventMask)
+        self.d.sync()
+
+    # ---- What the window shows
+
+    def shot(self):
+        g = self.frame.get_geometry()
+        t = self.frame.translate_coords(self.root, 0, 0)
+        sw, sh = self.d.screen().width_in_pixels, self.d.screen().height_in_pixels
+        x0, y0 = max(0, -t.x), max(0, -t.y)
+        x1, y1 = min(sw, -t.x + g.width + 2 * g.border_width), min(sh, -t.y + g.height + 2 * g.border_width)
+        raw = self.root.get_image(x0, y0, x1 - x0, y1 - y0, X.ZPixmap, 0xFFFFFFFF)
+        image = Image.frombytes("RGB", (x1 - x0, y1 - y0), raw.data, "raw", "BGRX")
+        ox, oy = self.origin
+        return Shot(image, (ox - x0, oy - y0))
+
+    def until(self, what, missing):
+        """Waits until the window shows `what`: `missing(shot)` names what is not there yet, or nothing."""
+        end = time.monotonic() + TIMEOUT
+        while True:
+            self.alive(f"{what} was not shown")
+            shot = self.shot()
+            problem = missing(shot)
+            if not problem:
+                return shot
+            if time.monotonic() > end:
+                raise SystemExit(f"{what} was not shown within {TIMEOUT:.0f} s: {problem}")
+            time.sleep(0.01)
+
+    def ended_with_zero(self, after):
+        try:
+            status = self.proc.wait(TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise SystemExit(f"the game did not end within {TIMEOUT:.0f} s after {after}")
+        if status != 0:
+            raise SystemExit(f"the game ended with status {status} after {after}")
+
+
+class Xvfb:
+    """An Xvfb server on a display it finds free itself, a window manager if asked; all ended on exit."""
+
+    def __init__(self, wm=False):
+        self.wm, self.procs, self.game = wm, [], None
+
+    def __enter__(self):
+        try:
+            self.up()
+        except BaseException:
+            self.end()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.end()
+
+    def up(self):
+        r, w = os.pipe()
+        self.spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], pass_fds=(w,))
+        os.close(w)
+        # The server writes its display number once it takes connections.
+        number = b""
+        end = time.monotonic() + TIMEOUT
+        while not number.endswith(b"\n"):
+            if not select.select([r], [], [], max(0.0, end - time.monotonic()))[0] or not (part := os.read(r, 16)):
+                raise SystemExit("Xvfb did not start")
+            number += part
+        os.close(r)
+        self.d = display.Display(":" + number.decode().strip())
+        if self.wm:
+            self.spawn(["openbox"], env=dict(os.environ, DISPLAY=self.d.get_display_name()))
+            self.wait_for_wm()
+
+    def spawn(self, args, **kw):
+        self.procs.append(subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL, preexec_fn=die_with_us, **kw))
+
+    def wait_for_wm(self):
+        """Returns once a window manager answers the frame request that the game makes before its
+        window is first shown: announcing itself on the root window comes before it can."""
+        root = self.d.screen().root
+        probe = root.create_window(0, 0, 10, 10, 0, X.CopyFromParent, event_mask=X.PropertyChangeMask)
+        request = protocol.event.ClientMessage(window=probe, client_type=self.d.intern_atom("_NET_REQUEST_FRAME_EXTENTS"),
+                                               data=(32, [0] * 5))
+        extents = self.d.intern_atom("_NET_FRAME_EXTENTS")
+        end = time.monotonic() + TIMEOUT
+        while probe.get_full_property(extents, X.AnyPropertyType) is None:
+            root.send_event(request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+            self.d.flush()
+            if time.monotonic() > end:
+                raise SystemExit("no window manager came up")
+            select.select([self.d], [], [], 0.01)
+            while self.d.pending_events():
+                self.d.next_event()
+        probe.destroy()
+        self.d.sync()
+
+    def start(self, path):
+        env = dict(os.environ, DISPLAY=self.d.get_display_name())
+        env.pop("QT_QPA_PLATFORM", None)
+        self.game = subprocess.Popen([path], env=env, stdin=subprocess.DEVNULL, preexec_fn=die_with_us)
+        return Game(self.d, self.game)
+
+    def end(self):
+        for p in ([self.game] if self.game else []) + self.procs[::-1]:
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+
+
+# ---- The screens: each step's input, and what shows that its screen has come
+
+def ok_missing(s, x, y):
+    # The OK sprite's top-left corner, up: a black edge with nothing black outside it, a white inner
+    # edge (black when pressed), pale cyan inside.
+    edge = [s.px(x, y + 2), s.px(x + 2, y)]
+    outside = [s.px(x - 1, y + 2), s.px(x + 2, y - 1)]
+    if edge != [BLACK] * 2 or BLACK in outside or [s.px(x + 1, y + 2), s.px(x + 2, y + 2)] != [WHITE, CYAN]:
+        return f"no OK button at ({x},{y})"
+
+
+def lottery_missing(s):
+    """The lottery: green field, the four pale-yellow cards at their places."""
+    problems = [f"({x},{y}) is {s.px(x, y)}, not green" for x, y in [(5, 60), (700, 300), (100, 530)]
+                if s.px(x, y) != GREEN]
+    for top in CARD_TOPS:
+        problems += [f"card pixel ({x},{y}) is {s.px(x, y)}" for x, y in [(180, top), (632, top + 76), (200, top + 40)]
+                     if s.px(x, y) != PALE]
+        if s.px(179, top) != GREEN or s.px(633, top + 76) != GREEN:
+            problems.append(f"card at {top} spills over its edges")
+    return "; ".join(problems)
+
+
+def lottery(g, replay):
+    return g.until("the lottery", lottery_missing)
+
+
+def result(g, replay):
+    # Keys pressed before the naming screen must not end up in its name box.
+    g.at(400, 130)
+    g.type("abc")
+    g.click(400, 130)
+    # The computer teams' names go on the other three cards last.
+    return g.until("the lottery result", lambda s: ok_missing(s, 400, 10) or next(
+        (f"no computer team's name on the card at {top}" for top in CARD_TOPS[1:]
+         if s.count(WHITE, 20, top + 10, 175, top + 74, 2) < 20), None))
+
+
+def popup(s):
+    # The profile pop-up's grey frame at its place (296,304), over the green.
+    return s.px(297, 305) == (223, 223, 223)
+
+
+def draft(g, replay):
+    g.click(450, 20)
+    # A hover shows the profile only on the user's turn, so after the computers' first picks; leaving
+    # for the board's margin takes it away again.
+    g.at(54, 77)
+    g.until("the profile on the draft board", lambda s: not popup(s) and "no profile pop-up at (296,304)")
+    g.at(18, 50)
+    return g.until("the draft board", lambda s: (s.px(18, 50) != BOARD and "no draft board at (8,40)") or
+                   (popup(s) and "the profile pop-up stays"))
+
+
+def draftdone(g, replay):
+    g.type("XYZ")
+    # Every free cell is the user's to take when the turn comes; taken cells ignore the press.
+    for n in range(44):
+        x, y = 8 + 24 + 69 * (n % 11), 40 + 15 + 60 * (n // 11)
+        g.at(x + 10, y + 10)
+        g.click(x + 22, y + 22)
+    return g.until("the end of the draft", lambda s: ok_missing(s, 350, 10))
+
+
+def naming(g, replay):
+    g.click(700, 520)
+    return g.until("the team naming", lambda s: ok_missing(s, 310, 60) or
+                   (s.px(270, 80) != WHITE and "no name box at (110,60)"))
+
+
+def message_box(g):
+    """A message box of the game: a second, smaller window with the program's caption. Answered with
+    the Enter key, as a player would, once it has the keyboard."""
+    box = g.find_window("no message box", besides=g.window)
+    geo = box.get_geometry()
+    if geo.width >= 792 or geo.height >= 545:
+        raise SystemExit(f"the message box is {geo.width}x{geo.height}")
+    end = time.monotonic() + TIMEOUT
+    while getattr(g.d.get_input_focus().focus, "id", None) != box.id:
+        if time.monotonic() > end:
+            raise SystemExit("the message box never took the keyboard")
+        time.sleep(0.01)
+    g.key(XK.XK_Return)
+    end = time.monotonic() + TIMEOUT
     while True:
-        parent = w.query_tree().parent
-        if parent == root or parent is None:
-            return w
-        w = parent
-
-
-def client_origin(d, w):
-    t = w.translate_coords(d.screen().root, 0, 0)
-    return -t.x, -t.y
-
-
-def outer(geometry):
-    x, y, w, h, border = geometry
-    return x, y, w + 2 * border, h + 2 * border
-
-
-def watch(d, name):
-    """Follows every root window from before the game starts until its frame goes away, and checks
-    that the frame was first mapped where it stays: centred, never moved or resized afterwards."""
-    root = d.screen().root
-    root.change_attributes(event_mask=X.SubstructureNotifyMask)
-    d.sync()
-    print("watching", flush=True)
-    known = {}  # root child -> its latest (x, y, width, height, border)
-    frame = first = offset = None
-    later = []  # the frame's geometries configured after its first map
-    end = time.time() + 120
-    while True:
-        if not d.pending_events():
-            if time.time() > end:
-                raise SystemExit(f"the frame of {name} never went away" if frame else f"no frame of {name} was mapped")
-            select.select([d], [], [], 0.5)
-            continue
-        e = d.next_event()
-        if e.type == X.CreateNotify and e.parent == root:
-            known[e.window.id] = (e.x, e.y, e.width, e.height, e.border_width)
-        elif e.type == X.ConfigureNotify and e.window.id in known:
-            known[e.window.id] = (e.x, e.y, e.width, e.height, e.border_width)
-            if e.window.id == frame:
-                later.append(known[frame])
-        elif e.type == X.MapNotify and frame is None and e.window.id in known:
-            # The game's frame is the root window that holds the window of that name.
-            try:
-                client = next(w for w in walk(e.window) if w.get_wm_name() == name)
-                t = client.translate_coords(e.window, 0, 0)
-            except Exception:
-                continue
-            frame, first, offset = e.window.id, known[e.window.id], (-t.x, -t.y)
-        elif e.type in (X.UnmapNotify, X.DestroyNotify) and e.window.id == frame:
+        try:
+            if box.get_attributes().map_state != X.IsViewable:
+                break
+        except error.XError:
             break
-    sw, sh = d.screen().width_in_pixels, d.screen().height_in_pixels
-    fx, fy, fw, fh = outer(first)
-    at = lambda g: f"client at ({g[0] + offset[0]},{g[1] + offset[1]})"
-    problems = []
-    if abs(2 * fx + fw - sw) > 1 or abs(2 * fy + fh - sh) > 1:
-        problems.append(f"first mapped with frame {fw}x{fh}+{fx}+{fy}, {at(first)}, not centred on {sw}x{sh}")
-    problems += [f"moved after mapping: {at(first)}, then {at(g)} in a frame {g[2]}x{g[3]}"
-                 for g in later if g != first]
-    if problems:
-        raise SystemExit("; ".join(problems))
-    print(f"first mapped centred where it stays: {at(first)}", file=sys.stderr)
+        if time.monotonic() > end:
+            raise SystemExit("the message box stayed open")
+        time.sleep(0.01)
 
 
-def wait_for_wm(d, timeout=20.0):
-    """Returns once a window manager has announced itself on the root window."""
-    root = d.screen().root
-    check = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
-    root.change_attributes(event_mask=X.PropertyChangeMask)
-    end = time.time() + timeout
-    while root.get_full_property(check, X.AnyPropertyType) is None:
-        if not select.select([d], [], [], max(0.0, end - time.time()))[0]:
-            raise SystemExit("no window manager came up")
-        while d.pending_events():
-            d.next_event()
+def match_format(g, replay):
+    # The box is still empty: the first press of the OK is refused with a message.
+    g.click(320, 75)
+    message_box(g)
+    g.type("Tigers")
+    g.click(700, 520)
+    return g.until("the match format", lambda s: next(
+        (f"no choice at ({x},350)" for x in (50, 200, 350) if s.count(WHITE, x, 350, x + 96, 376) < 20), None) or
+        (s.px(270, 80) != GREEN and "the name box stays") or (s.px(368, 74) != GREEN and "the naming OK stays"))
 
 
-def screenshot(path):
-    subprocess.run(["import", "-window", "root", path], check=True)
-    return Image.open(path).convert("RGB")
+def chosen(g, replay):
+    g.at(120, 362)
+    g.click(100, 362)
+    return g.until("the chosen format", lambda s: ok_missing(s, 350, 450) or
+                   (s.count(WHITE, 200, 350, 446, 376) and "the other choices stay"))
 
 
-def close(d, w):
-    delete = d.intern_atom("WM_DELETE_WINDOW")
-    protocols = d.intern_atom("WM_PROTOCOLS")
-    ev = protocol.event.ClientMessage(window=w, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-    w.send_event(ev, event_mask=X.NoEventMask)
-    d.flush()
+def league(g, replay):
+    g.click(400, 462)
+    return g.until("the league table", lambda s: ok_missing(s, 350, 450) or
+                   ((s.px(45, 30) != BLACK or s.px(46, 31) != WHITE) and "no league table at (45,30)") or
+                   (s.count(RED, 48, 73, 245, 93) < 20 and "no user's team in the league table"))
 
 
-def main():
-    d = display.Display()
-    cmd = sys.argv[1]
-    if cmd == "watch":
-        return watch(d, "Quillaby")
-    if cmd == "wm":
-        return wait_for_wm(d)
-    w = find(d, "Quillaby")
-    if cmd == "origin":
-        print(*client_origin(d, w))
-    elif cmd == "close":
-        close(d, w)
-    elif cmd == "lottery":
-        # The lottery screen: green field, the four pale-yellow cards at their places, centred window.
-        shot = screenshot(sys.argv[2])
-        ox, oy = client_origin(d, w)
-        geo = w.get_geometry()
-        frame = frame_of(d, w).get_geometry()
+def battingorder(g, replay):
+    g.click(400, 462)
+    return g.until("the batting order", lambda s: ok_missing(s, 230, 500) or
+                   (s.px(546, 146) != BOARD and "no data card at (544,144)") or
+                   (s.px(700, 110) != GREEN and "the league table stays"))
+
+
+def pitcher(g, replay):
+    g.click(280, 512)
+    return g.until("the starting pitchers", lambda s: (s.px(288, 514) != GREEN and "the OK stays") or
+                   (s.count(WHITE, 400, 12, 640, 36) and "the batting order's title stays"))
+
+
+def dice(g, replay):
+    g.at(108, 124)
+    g.click(110, 126)
+    g.until("the dice board", lambda s: s.px(722, 322) != (14, 26, 75) and "no dice board at (472,312)")
+    if replay:
+        # A click on the board throws at once, to the same end as the timer's last tick.
+        g.click(600, 400)
+    return g.until("the thrown dice", lambda s: ok_missing(s, 230, 500) or
+                   (s.count(WHITE, 300, 12, 540, 36) and "the dice's first word stays"))
+
+
+def closing(g, replay):
+    g.click(280, 512)
+
+    def missing(s):
+        # White lettering on green and the OK at (320,450), nothing else.
+        white = s.count(WHITE, 110, 100, 700, 180, 2)
+        if white < 200:
+            return f"no closing title at (110,100): {white} white pixels"
+        if s.px(5, 60) != GREEN or s.px(700, 300) != GREEN:
+            return "the closing screen is not green"
+        return ok_missing(s, 320, 450)
+    return g.until("the closing screen", missing)
+
+
+# Each screen in turn; step k leaves the game in the k-th screen.
+STEPS = [("lottery", lottery), ("result", result), ("draft", draft), ("draftdone", draftdone), ("naming", naming),
+         ("format", match_format), ("chosen", chosen), ("league", league), ("battingorder", battingorder),
+         ("pitcher", pitcher), ("dice", dice), ("closing", closing)]
+
+
+def run(path, out):
+    with Xvfb() as x:
+        g = x.start(path)
+        for name, step in STEPS:
+            step(g, replay=False).save(f"{out}/run-{name}.png")
+        print("closing screen shown")
+        g.click(370, 462)
+        g.ended_with_zero("the closing screen's OK")
+        print("whole run ended with status 0")
+        for k, (last, _) in enumerate(STEPS):
+            g = x.start(path)
+            for _, step in STEPS[:k + 1]:
+                step(g, replay=True)
+            g.close()
+            g.ended_with_zero(f"closing the window in {last}")
+        print("closing the window in every screen ended with status 0")
+
+
+class Watch:
+    """Follows every root window from before the game starts, on a connection of its own, so that the
+    frame's first place is known: it must be mapped centred and never moved or resized afterwards."""
+
+    def __init__(self, name):
+        self.d = display.Display(name)
+        self.d.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.d.sync()
+
+    def check(self, frame, offset):
+        root = self.d.screen().root
+        known = {}  # root child -> its latest (x, y, width, height, border)
+        first = None
+        later = []  # the frame's geometries configured after its first map
+        end = time.monotonic() + TIMEOUT
+        while True:
+            if not self.d.pending_events():
+                if time.monotonic() > end:
+                    raise SystemExit("the game's frame never went away")
+                select.select([self.d], [], [], 0.5)
+                continue
+            e = self.d.next_event()
+            if e.type == X.CreateNotify and e.parent == root:
+                known[e.window.id] = (e.x, e.y, e.width, e.height, e.border_width)
+            elif e.type == X.ConfigureNotify and e.window.id in known:
+                known[e.window.id] = (e.x, e.y, e.width, e.height, e.border_width)
+                if first and e.window.id == frame:
+                    later.append(known[frame])
+            elif e.type == X.MapNotify and first is None and e.window.id == frame:
+                first = known[frame]
+            elif e.type in (X.UnmapNotify, X.DestroyNotify) and e.window.id == frame:
+                break
+        if first is None:
+            raise SystemExit("the game's frame was never seen mapped")
+        sw, sh = self.d.screen().width_in_pixels, self.d.screen().height_in_pixels
+        fx, fy, fw, fh, border = first
+        fw, fh = fw + 2 * border, fh + 2 * border
+        at = lambda g: f"client at ({g[0] + offset[0]},{g[1] + offset[1]})"
+        problems = []
+        if abs(2 * fx + fw - sw) > 1 or abs(2 * fy + fh - sh) > 1:
+            problems.append(f"first mapped with frame {fw}x{fh}+{fx}+{fy}, {at(first)}, not centred on {sw}x{sh}")
+        problems += [f"moved after mapping: {at(first)}, then {at(g)} in a frame {g[2]}x{g[3]}"
+                     for g in later if g != first]
+        if problems:
+            raise SystemExit("; ".join(problems))
+        print(f"first mapped centred where it stays: {at(first)}")
+
+
+def smoke(path, out):
+    with Xvfb(wm=True) as x:
+        watch = Watch(x.d.get_display_name())
+        g = x.start(path)
+        lottery(g, replay=False).save(f"{out}/lottery.png")
+        d, w = g.d, g.window
         sw, sh = d.screen().width_in_pixels, d.screen().height_in_pixels
         problems = []
+        geo = w.get_geometry()
         if (geo.width, geo.height) != (792, 545):
             problems.append(f"client area {geo.width}x{geo.height}")
-        frame_left = -frame_of(d, w).translate_coords(d.screen().root, 0, 0).x
-        frame_top = -frame_of(d, w).translate_coords(d.screen().root, 0, 0).y
-        if abs(2 * frame_left + frame.width - sw) > 2 or abs(2 * frame_top + frame.height - sh) > 2:
-            problems.append(f"frame {frame.width}x{frame.height}+{frame_left}+{frame_top} not centred on {sw}x{sh}")
+        frame = g.frame.get_geometry()
+        if abs(2 * frame.x + frame.width - sw) > 2 or abs(2 * frame.y + frame.height - sh) > 2:
+            problems.append(f"frame {frame.width}x{frame.height}+{frame.x}+{frame.y} not centred on {sw}x{sh}")
         # No minimise or maximise button: the Motif hints offer neither function nor decoration.
         mwm = w.get_full_property(d.intern_atom("_MOTIF_WM_HINTS"), X.AnyPropertyType)
         if mwm is None or mwm.value[1] & 0x18 or mwm.value[2] & 0x60:
             problems.append(f"window hints allow minimise or maximise: {mwm and list(mwm.value)}")
-        px = lambda x, y: shot.getpixel((ox + x, oy + y))
-        green, pale = (0, 128, 0), (255, 255, 192)
-        for x, y, want in [(5, 60, green), (700, 300, green), (100, 530, green)]:
-            if px(x, y) != want:
-                problems.append(f"({x},{y}) is {px(x, y)}, not green")
-        for top in (100, 206, 312, 416):
-            for x, y in [(180, top), (632, top + 76), (200, top + 40)]:
-                if px(x, y) != pale:
-                    problems.append(f"card pixel ({x},{y}) is {px(x, y)}")
-            if px(179, top) != green or px(633, top + 76) != green:
-                problems.append(f"card at {top} spills over its edges")
         if problems:
             raise SystemExit("; ".join(problems))
         print("lottery screen shown")
-    elif cmd == "check-closing":
-        # The closing screen: white lettering on green and the OK at (320,450), nothing else.
-        shot = Image.open(sys.argv[2]).convert("RGB")
-        ox, oy = client_origin(d, w)
-        px = lambda x, y: shot.getpixel((ox + x, oy + y))
-        white = sum(px(x, y) == (255, 255, 255) for x in range(110, 700, 2) for y in range(100, 180, 2))
-        if white < 200:
-            raise SystemExit(f"no closing title at (110,100): {white} white pixels")
-        if px(5, 60) != (0, 128, 0) or px(700, 300) != (0, 128, 0):
-            raise SystemExit("the closing screen is not green")
-        if px(320 + 58, 450 + 14) == (0, 128, 0):
-            raise SystemExit("no OK button at (320,450)")
-        print("closing screen shown")
-    elif cmd == "message":
-        # A message box of the game: a second, smaller window with the program's caption. Answered
-        # with the Enter key, as a player would.
-        main_id = w.id
-        end = time.time() + 20
-        box = None
-        while box is None and time.time() < end:
-            for c in walk(d.screen().root):
-                try:
-                    if c.id != main_id and c.get_wm_name() == "Quillaby" and c.get_attributes().map_state == X.IsViewable:
-                        box = c
-                except Exception:
-                    pass
-            time.sleep(0.05)
-        if box is None:
-            raise SystemExit("no message box")
-        geo = box.get_geometry()
-        if geo.width >= 792 or geo.height >= 545:
-            raise SystemExit(f"the message box is {geo.width}x{geo.height}")
-        subprocess.run(["xdotool", "key", "Return"], check=True)
-        end = time.time() + 20
-        while time.time() < end:
-            try:
-                if box.get_attributes().map_state != X.IsViewable:
-                    break
-            except Exception:
-                break
-            time.sleep(0.05)
-        else:
-            raise SystemExit("the message box stayed open")
-        print("message box shown and answered")
-    else:
-        raise SystemExit(f"unknown command {cmd}")
+        frame_id = g.frame.id
+        offset = (g.origin[0] - frame.x, g.origin[1] - frame.y)
+        g.close()
+        g.ended_with_zero("closing the window")
+        print("closed with status 0")
+        watch.check(frame_id, offset)
+
+
+def main():
+    # A test run that is stopped still ends everything it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
+    what, path, out = sys.argv[1:]
+    os.makedirs(out, exist_ok=True)
+    {"smoke": smoke, "run": run}[what](path, out)
 
 
 if __name__ == "__main__":
