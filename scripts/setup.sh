@@ -4,7 +4,7 @@
 set -euo pipefail
 
 play=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-ipafont-gothic)
-test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb openbox xdotool imagemagick python3 python3-xlib python3-pil)
+test=("${play[@]}" libgtest-dev libbenchmark-dev xvfb openbox python3 python3-xlib python3-pil)
 
 case "${1:-play}" in
 play) wanted=("${play[@]}") ;;

@@ -7,6 +7,7 @@
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -600,7 +601,12 @@ bool TextBox::hasFocus() const { return native_->widget && native_->widget->hasF
 
 Image::Image(Control& parent, int left, int top, int width, int height, const QString& resource)
 {
-    Bridge::attach(*this, new ImageWidget(this, widgetOf(parent), QImage(resource)));
+    // Image controls that show one stored picture share it: it is read once.
+    static QHash<QString, QImage> read;
+    auto it = read.find(resource);
+    if (it == read.end())
+        it = read.insert(resource, QImage(resource));
+    Bridge::attach(*this, new ImageWidget(this, widgetOf(parent), *it));
     native_->widget->setGeometry(left, top, width, height);
     native_->widget->lower();
 }
