@@ -338,7 +338,7 @@ TEST(Naming, KeysReachTheNameBoxOnlyWhileTheNamingScreenAsksForThem)
         d.keys(QStringLiteral("q"));
     };
     pressEveryKind();  // the lottery
-    d.playToDraft();
+    d.jumpTo(Phase::UserPick);
     ASSERT_EQ(f.phase, Phase::UserPick);
     pressEveryKind();  // the board
     d.move(8 + 24 + 10, 40 + 15 + 10);

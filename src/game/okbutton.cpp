@@ -1,6 +1,5 @@
 #include "game/okbutton.h"
 
-
 namespace game::okbutton {
 
 std::optional<tk::Point> place(Phase p)

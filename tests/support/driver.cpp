@@ -1,5 +1,6 @@
 #include "support/driver.h"
 
+#include "game/rules.h"
 #include "roster/roster.h"
 #include "toolkit/colour.h"
 
@@ -95,12 +96,6 @@ void Driver::commit(const QString& text)
     QCoreApplication::sendEvent(focus, &event);
 }
 
-void Driver::playToDraft()
-{
-    click(400, 140);
-    click(450, 20);
-}
-
 void Driver::playDraft()
 {
     Form1& f = *form_;
@@ -176,7 +171,7 @@ void Driver::jumpTo(Phase p)
     const std::array<QString, 12>* rosters[4] = {&f.youroster, &f.cp1roster, &f.cp2roster, &f.cp3roster};
     for (int n = 1; n <= 44; ++n) {
         game::takenstamp(f, n);
-        const int r = (n - 1) / 4 + 1, t = (n - 1) % 4;
+        const int r = game::roundOf(n), t = (n - 1) % 4;
         game::panelentry(f, t, r, (*rosters[t])[static_cast<size_t>(r)]);
     }
     game::cleanboard::save(f);
@@ -232,7 +227,5 @@ bool Driver::showsOk(const tk::Surface& on, Point at, bool pressed) const
 
 void Driver::paintOk(tk::Surface& on, Point at, bool pressed) const
 {
-    namespace ok = game::okbutton;
-    const Point cell = pressed ? ok::downCell : ok::upCell;
-    tk::bitblt(on, at.x, at.y, ok::width, ok::height, form_->Picture4.surface(), cell.x, cell.y, tk::Rop::Copy);
+    game::okbutton::draw(on, at, pressed, form_->Picture4.surface());
 }

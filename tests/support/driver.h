@@ -43,8 +43,6 @@ public:
     // A text committed by an input method, which goes to the focus if it takes input methods.
     void commit(const QString& text);
 
-    // Plays the lottery's first card and its OK.
-    void playToDraft();
     // Every turn of the user takes the first free entry, hovered first, until the draft is over.
     void playDraft();
 
