@@ -385,3 +385,78 @@ TEST(Naming, KeysReachTheNameBoxOnlyWhileTheNamingScreenAsksForThem)
     keysChangeNothing("the line-up");
     EXPECT_EQ(f.teamname[0], QStringLiteral("TiガーPas"));
 }
+
+// Counts the hide events that come from the window system, not from the game.
+class SpontaneousHides : public QObject {
+public:
+    explicit SpontaneousHides(QObject* on) { on->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::Hide && e->spontaneous();
+        return false;
+    }
+};
+
+// The window minimised and restored, or left for another window and back, while the name is being
+// typed: the box still has the keyboard and what was typed stays.
+TEST(Naming, TheNameBoxKeepsTheKeyboardThroughAMinimiseAndAnotherWindow)
+{
+    Driver d;
+    Form1& f = d.f();
+    toTeamName(d);
+    QWidget* window = widgetOf(f.form);
+    d.keys(QStringLiteral("ab"));
+
+    SpontaneousHides hides(widgetOf(f.Text1));
+    window->setWindowState(Qt::WindowMinimized);
+    ASSERT_EQ(hides.count, 1) << "a minimise hides the children, as the window manager's does";
+    window->setWindowState(Qt::WindowNoState);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    d.keys(QStringLiteral("cd"));
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("abcd"));
+
+    {
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_FALSE(f.Text1.hasFocus());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    d.keys(QStringLiteral("ef"));
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("abcdef"));
+    EXPECT_TRUE(f.Text1.hasFocus());
+
+    // Once the name is taken the box is hidden by the game, and gives the keyboard up for good.
+    d.click(700, 520);
+    ASSERT_EQ(f.phase, Phase::MatchFormat);
+    EXPECT_EQ(f.teamname[0], QStringLiteral("abcdef"));
+    window->setWindowState(Qt::WindowMinimized);
+    window->setWindowState(Qt::WindowNoState);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    d.keys(QStringLiteral("gh"));
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("abcdef"));
+    EXPECT_FALSE(f.Text1.hasFocus());
+}
+
+// A pasted text of several lines gives the team one name on one line: the name that every screen
+// after shows.
+TEST(Naming, APasteOfSeveralLinesNamesTheTeamByItsFirstLine)
+{
+    Driver d;
+    Form1& f = d.f();
+    toTeamName(d);
+    QApplication::clipboard()->setText(QStringLiteral("AB\nCD\tEF"));
+    d.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.Text1.text(), QStringLiteral("AB"));
+    d.click(700, 520);
+    ASSERT_EQ(f.phase, Phase::MatchFormat);
+    EXPECT_EQ(f.teamname[0], QStringLiteral("AB"));
+}

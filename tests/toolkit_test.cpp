@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -373,6 +376,69 @@ TEST(TextBox, APasteOrAnInputMethodCommitKeepsThePartThatFits)
         QApplication::clipboard()->setText(QStringLiteral("x𠮷"));
         QTest::keyClick(b.edit(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(b.text.text(), QStringLiteral("あいうえおかきx")) << "a surrogate pair is never split";
+    }
+}
+
+// A text of several lines keeps its first line, without control characters, and only then is the
+// limit applied; however the text arrives.
+TEST(TextBox, TakesTheFirstLineOfAnInsertedTextWithoutControlCharacters)
+{
+    enum How { Paste, Commit, Drop, Key };
+    struct Case {
+        const char* what;
+        const char16_t* before;
+        int cursor;  // where the insertion goes, in UTF-16 units of `before`
+        How how;
+        const char16_t* inserted;
+        const char16_t* kept;
+    };
+    const Case cases[] = {
+        {"several lines", u"", 0, Paste, u"AB\nCD\tEF", u"AB"},
+        {"a tab inside", u"", 0, Paste, u"A\tB", u"AB"},
+        {"a line break first", u"xy", 2, Paste, u"\nAB", u"xy"},
+        {"CR LF", u"", 0, Paste, u"AB\r\nCD", u"AB"},
+        {"a lone CR", u"", 0, Paste, u"AB\rCD", u"AB"},
+        {"Unicode line separators", u"", 0, Paste, u"A\u2028B\u2029C\u0085D", u"A"},
+        {"only control characters", u"ab", 1, Paste, u"\t\x01\x1b\x7f\u0080\u009f", u"ab"},
+        {"DEL and C1 inside", u"", 0, Paste, u"A\u007fB\u0080C\u009fD", u"ABCD"},
+        {"at the limit", u"abcdefghijklmn", 14, Paste, u"XYZ\nQ", u"abcdefghijklmnXY"},
+        {"at the limit, full width", u"あいうえおかき", 7, Paste, u"ab\ncd", u"あいうえおかきab"},
+        {"into the middle, repeating what follows", u"ab", 1, Paste, u"b\nb", u"abb"},
+        {"an input method's commit", u"Ti", 2, Commit, u"ガ\nー", u"Tiガ"},
+        {"a drop", u"", 0, Drop, u"Drop\tped\nline", u"Dropped"},
+        {"a key with a control character", u"a", 1, Key, u"\t", u"a"},
+    };
+    for (const Case& c : cases) {
+        Box b;
+        auto* edit = static_cast<QLineEdit*>(b.edit());
+        b.text.setText(QString::fromUtf16(c.before));
+        edit->setCursorPosition(c.cursor);
+        const QString inserted = QString::fromUtf16(c.inserted);
+        switch (c.how) {
+        case Paste:
+            QApplication::clipboard()->setText(inserted);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Commit: {
+            QInputMethodEvent commit;
+            commit.setCommitString(inserted);
+            QCoreApplication::sendEvent(edit, &commit);
+            break;
+        }
+        case Drop: {
+            QMimeData data;
+            data.setText(inserted);
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(edit, &drop);
+            break;
+        }
+        case Key:
+            typeInto(edit, inserted);
+            break;
+        }
+        EXPECT_EQ(b.text.text(), QString::fromUtf16(c.kept)) << c.what;
     }
 }
 

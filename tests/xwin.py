@@ -5,6 +5,8 @@ end with status 0.
 
     xwin.py smoke GAME SCREENSHOTS   with openbox: the lottery, the window centred and never moved, closed
     xwin.py run GAME SCREENSHOTS     no window manager: a whole run, then the window closed in each screen
+    xwin.py naming GAME SCREENSHOTS  with openbox: the name typed through a minimise and a switch of
+                                     desktop, and a name pasted from several lines
 """
 import ctypes
 import os
@@ -12,6 +14,8 @@ import select
 import signal
 import subprocess
 import sys
+import tempfile
+import threading
 import time
 
 from PIL import Image
@@ -33,7 +37,11 @@ def die_with_us():
 
 def walk(w):
     yield w
-    for c in w.query_tree().children:
+    try:
+        children = w.query_tree().children
+    except error.XError:
+        return  # gone while we looked
+    for c in children:
         yield from walk(c)
 
 
@@ -59,8 +67,8 @@ class Shot:
 class Game:
     """One run of the program: its window, real input in the window's client coordinates, and its end."""
 
-    def __init__(self, d, proc):
-        self.d, self.root, self.proc = d, d.screen().root, proc
+    def __init__(self, d, proc, wm=False):
+        self.d, self.root, self.proc, self.wm = d, d.screen().root, proc, wm
         self.window = self.find_window("no window of the game was shown")
         self.frame = self.window
         while self.frame.query_tree().parent != self.root:
@@ -106,6 +114,10 @@ class Game:
         xtest.fake_input(self.d, X.ButtonPress, 1)
         xtest.fake_input(self.d, X.ButtonRelease, 1)
         self.d.sync()
+        if self.wm:
+            # A window manager holds each press in its grab until it hands it on; a move that comes
+            # faster than any hand's would overtake the release and carry it to the new place.
+            time.sleep(0.05)
 
     def key(self, keysym):
         code = self.d.keysym_to_keycode(keysym)
@@ -121,6 +133,49 @@ class Game:
     def type(self, text):
         for c in text:
             self.key(XK.string_to_keysym(c))
+
+    def paste(self):
+        ctrl = self.d.keysym_to_keycode(XK.XK_Control_L)
+        xtest.fake_input(self.d, X.KeyPress, ctrl)
+        self.key(XK.XK_v)
+        xtest.fake_input(self.d, X.KeyRelease, ctrl)
+        self.d.sync()
+
+    # ---- The window manager's part, as a taskbar or pager asks for it
+
+    def ask_wm(self, window, message, data):
+        ev = protocol.event.ClientMessage(window=window, client_type=self.d.intern_atom(message),
+                                          data=(32, data + [0] * (5 - len(data))))
+        self.root.send_event(ev, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.d.sync()
+
+    def iconify(self):
+        self.ask_wm(self.window, "WM_CHANGE_STATE", [3])  # IconicState
+        self.until_mapped(False, "the minimised window")
+
+    def activate(self):
+        self.ask_wm(self.window, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime])
+        self.until_mapped(True, "the restored window")
+
+    def to_desktop(self, n):
+        self.ask_wm(self.root, "_NET_CURRENT_DESKTOP", [n, X.CurrentTime])
+        self.until_mapped(n == 0, f"desktop {n}")
+
+    def until_mapped(self, mapped, what):
+        end = time.monotonic() + TIMEOUT
+        while (self.window.get_attributes().map_state == X.IsViewable) != mapped:
+            self.alive(f"{what} was not reached")
+            if time.monotonic() > end:
+                raise SystemExit(f"{what} was not reached within {TIMEOUT:.0f} s")
+            time.sleep(0.01)
+
+    def until_focused(self):
+        end = time.monotonic() + TIMEOUT
+        while getattr(self.d.get_input_focus().focus, "id", None) != self.window.id:
+            self.alive("the window never took the keyboard")
+            if time.monotonic() > end:
+                raise SystemExit("the window never took the keyboard")
+            time.sleep(0.01)
 
     def close(self):
         protocols = self.d.intern_atom("WM_PROTOCOLS")
@@ -196,8 +251,19 @@ class Xvfb:
         os.close(r)
         self.d = display.Display(":" + number.decode().strip())
         if self.wm:
-            self.spawn(["openbox"], env=dict(os.environ, DISPLAY=self.d.get_display_name()))
+            self.spawn(["openbox", "--config-file", self.openbox_config()],
+                       env=dict(os.environ, DISPLAY=self.d.get_display_name()))
             self.wait_for_wm()
+
+    def openbox_config(self):
+        """Openbox's own settings, but for the animation of a minimise and a restore: a click while
+        it runs goes to no window, and the driver's clicks come sooner than a hand's."""
+        with open("/etc/xdg/openbox/rc.xml") as f:
+            rc = f.read().replace("<animateIconify>yes</animateIconify>", "<animateIconify>no</animateIconify>")
+        self.rc = tempfile.NamedTemporaryFile("w", suffix=".xml")
+        self.rc.write(rc)
+        self.rc.flush()
+        return self.rc.name
 
     def spawn(self, args, **kw):
         self.procs.append(subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -227,7 +293,7 @@ class Xvfb:
         env = dict(os.environ, DISPLAY=self.d.get_display_name())
         env.pop("QT_QPA_PLATFORM", None)
         self.game = subprocess.Popen([path], env=env, stdin=subprocess.DEVNULL, preexec_fn=die_with_us)
-        return Game(self.d, self.game)
+        return Game(self.d, self.game, self.wm)
 
     def end(self):
         for p in ([self.game] if self.game else []) + self.procs[::-1]:
@@ -422,6 +488,85 @@ def run(path, out):
         print("closing the window in every screen ended with status 0")
 
 
+class Clipboard:
+    """Owns the clipboard on a connection of its own and hands its text to whoever asks, as an editor
+    that copied it would."""
+
+    def __init__(self, name, text):
+        self.d = display.Display(name)
+        self.text = text.encode()
+        self.owner = self.d.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        self.atoms = {n: self.d.intern_atom(n) for n in ("CLIPBOARD", "TARGETS", "UTF8_STRING", "ATOM")}
+        self.owner.set_selection_owner(self.atoms["CLIPBOARD"], X.CurrentTime)
+        self.d.sync()
+        threading.Thread(target=self.serve, daemon=True).start()
+
+    def serve(self):
+        a = self.atoms
+        while True:
+            try:
+                e = self.d.next_event()
+            except error.ConnectionClosedError:
+                return  # the server has gone with the test
+            if e.type != X.SelectionRequest:
+                continue
+            prop = e.property or e.target
+            if e.target == a["TARGETS"]:
+                e.requestor.change_property(prop, a["ATOM"], 32, [a["TARGETS"], a["UTF8_STRING"]])
+            elif e.target == a["UTF8_STRING"]:
+                e.requestor.change_property(prop, a["UTF8_STRING"], 8, self.text)
+            else:
+                prop = X.NONE
+            e.requestor.send_event(protocol.event.SelectionNotify(
+                time=e.time, requestor=e.requestor, selection=e.selection, target=e.target, property=prop))
+            self.d.flush()
+
+
+def accepted_name(g, typing):
+    """Brings a new game to the naming screen, types the name with `typing`, takes it and returns the
+    line where the naming screen then shows it."""
+    for _, step in STEPS[:5]:
+        step(g, replay=True)
+    g.until_focused()
+    typing(g)
+    g.click(700, 520)
+    shot = g.until("the match format", lambda s: s.px(270, 80) != GREEN and "the name box stays")
+    g.close()
+    g.ended_with_zero("closing the window on the match format")
+    return shot, [shot.px(x, y) for y in range(60, 84) for x in range(50, 500)]
+
+
+def naming(path, out):
+    with Xvfb(wm=True) as x:
+        def through_minimise(g):
+            g.type("ab")
+            g.iconify()
+            g.activate()
+            g.until_focused()
+            g.type("c")
+            g.to_desktop(1)
+            g.to_desktop(0)
+            g.until_focused()
+            g.type("d")
+
+        shot, typed = accepted_name(x.start(path), through_minimise)
+        shot.save(f"{out}/naming-minimised.png")
+        print("a name typed through a minimise and another desktop was taken")
+
+        clip = Clipboard(x.d.get_display_name(), "cd\r\nEF\tGH")
+
+        def pasted(g):
+            g.type("ab")
+            g.paste()
+        shot, pasted_name = accepted_name(x.start(path), pasted)
+        shot.save(f"{out}/naming-pasted.png")
+        # Both must read "abcd": a letter lost on the way, or a line break kept, and they differ.
+        if pasted_name != typed:
+            raise SystemExit("the name typed through a minimise and the one pasted from several lines differ: "
+                             "see naming-minimised.png and naming-pasted.png")
+        print("a name pasted from several lines kept its first line, and both read alike")
+
+
 class Watch:
     """Follows every root window from before the game starts, on a connection of its own, so that the
     frame's first place is known: it must be mapped centred and never moved or resized afterwards."""
@@ -504,7 +649,7 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
     what, path, out = sys.argv[1:]
     os.makedirs(out, exist_ok=True)
-    {"smoke": smoke, "run": run}[what](path, out)
+    {"smoke": smoke, "run": run, "naming": naming}[what](path, out)
 
 
 if __name__ == "__main__":

@@ -49,6 +49,7 @@ void teamNameRelease(Form1& f)
         f.Text1.setFocus();
         return;
     }
+    // Hidden, the box gives up the keyboard: from here on no key reaches anything.
     f.Text1.hide();
     tk::printAt(f.form.surface(), palette::white, 14, userLine.x, userLine.y, QStringLiteral("ＹＯＵ   ") + f.teamname[0]);
     okbutton::erase(f.form.surface(), *okbutton::place(Phase::TeamName), palette::green);

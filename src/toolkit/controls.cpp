@@ -238,34 +238,58 @@ private:
     QImage picture_;
 };
 
-// Keeps the text within its half-width units: whatever is typed, pasted or committed beyond the
-// limit is not taken in, and an insertion that overflows keeps the part that fits.
-class UnitLimit : public QValidator {
+// A line break: the text after it is not taken in.
+bool breaksLine(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028) ||
+           c == QChar(0x2029);
+}
+
+// C0, DEL and C1: never part of a name on one line.
+bool isControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
+
+bool holdsControls(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return isControl(c) || breaksLine(c); });
+}
+
+// Keeps the box one line within its half-width units, whatever is typed, pasted, dropped or
+// committed: of an inserted text only its first line is taken in, without its control characters,
+// and of that only the part that fits within the limit.
+class OneLineWithin : public QValidator {
 public:
-    UnitLimit(int maxUnits, QObject* parent) : QValidator(parent), max_(maxUnits) {}
-    QString accepted;
+    OneLineWithin(int maxUnits, QObject* parent) : QValidator(parent), max_(maxUnits) {}
 
     State validate(QString& input, int& pos) const override
     {
-        if (halfWidthUnits(input) <= max_) {
-            const_cast<UnitLimit*>(this)->accepted = input;
+        if (halfWidthUnits(input) <= max_ && !holdsControls(input)) {
+            accepted_ = input;
             return Acceptable;
         }
-        const QString& old = accepted;
-        // The edit replaced old[p, old.size() - s) by input[p, input.size() - s).
+        const QString& old = accepted_;
+        // The edit replaced old[p, old.size() - s) by input[p, input.size() - s). An insertion leaves
+        // the cursor at its end, which tells where it ended even when its text repeats what follows.
         qsizetype p = 0;
         while (p < old.size() && p < input.size() && old[p] == input[p])
             ++p;
+        qsizetype s = 0;
+        if (pos >= 0 && pos <= input.size() && old.endsWith(QStringView(input).mid(pos))) {
+            s = input.size() - pos;
+            p = std::min({p, static_cast<qsizetype>(pos), old.size() - s});
+        } else {
+            while (s < old.size() - p && s < input.size() - p && old[old.size() - 1 - s] == input[input.size() - 1 - s])
+                ++s;
+        }
         if (p > 0 && p < input.size() && input[p].isLowSurrogate())
             --p;
-        qsizetype s = 0;
-        while (s < old.size() - p && s < input.size() - p && old[old.size() - 1 - s] == input[input.size() - 1 - s])
-            ++s;
         if (s > 0 && input.size() - s > p && input[input.size() - s].isLowSurrogate())
             --s;
         const QString head = input.left(p);
         const QString tail = input.right(s);
-        const QString middle = input.mid(p, input.size() - p - s);
+        QString middle = input.mid(p, input.size() - p - s);
+        if (const auto cut = std::find_if(middle.begin(), middle.end(), breaksLine); cut != middle.end())
+            middle.truncate(cut - middle.begin());
+        middle.removeIf(isControl);
         int room = max_ - halfWidthUnits(head) - halfWidthUnits(tail);
         QString kept;
         for (qsizetype i = 0; i < middle.size();) {
@@ -278,16 +302,18 @@ public:
             i += len;
         }
         QString result = head + kept + tail;
-        if (halfWidthUnits(result) > max_)
+        if (halfWidthUnits(result) > max_ || holdsControls(result))
             result = old;  // nothing of the edit fits where it was made
         input = result;
         pos = static_cast<int>(std::min<qsizetype>(head.size() + kept.size(), input.size()));
-        const_cast<UnitLimit*>(this)->accepted = input;
+        accepted_ = input;
         return Acceptable;
     }
 
 private:
     int max_;
+    // What the box last held: validate() is const, yet each edit is judged against the one before.
+    mutable QString accepted_;
 };
 
 class LineWidget : public Taker<QLineEdit> {
@@ -298,8 +324,12 @@ protected:
     void hideEvent(QHideEvent* e) override
     {
         // Qt leaves the focus on a hidden widget when no other takes it; a hidden box takes no key.
-        clearFocus();
-        setFocusPolicy(Qt::NoFocus);
+        // A minimise or another desktop hides it too, spontaneously: it keeps the keyboard for when
+        // the window comes back.
+        if (!e->spontaneous()) {
+            clearFocus();
+            setFocusPolicy(Qt::NoFocus);
+        }
         Taker<QLineEdit>::hideEvent(e);
     }
     void contextMenuEvent(QContextMenuEvent* e) override
@@ -571,7 +601,7 @@ TextBox::TextBox(Control& parent, int left, int top, int width, int height, doub
     Bridge::attach(*this, edit);
     edit->setGeometry(left, top, width, height);
     edit->setFont(gothic(fontPoints));
-    edit->setValidator(new UnitLimit(maxUnits, edit));
+    edit->setValidator(new OneLineWithin(maxUnits, edit));
     // The box takes no key until it is asked for them: being the only control that could, it would
     // otherwise have the keyboard from the start, wherever it stands.
     edit->setFocusPolicy(Qt::NoFocus);

@@ -126,7 +126,10 @@ private:
 };
 
 // A single-line text box that takes at most maxUnits half-width units (ASCII and half-width
-// katakana count one, every other character two).
+// katakana count one, every other character two). Of a text typed, pasted, dropped or committed by
+// an input method it takes the first line, without control characters, as far as it fits.
+// The keyboard: the box takes no key until setFocus() gives it the focus; hide() takes the focus
+// away again until the next setFocus(). A minimise or a switch of desktop or window leaves it.
 class TextBox : public Control {
 public:
     TextBox(Control& parent, int left, int top, int width, int height, double fontPoints, int maxUnits);
