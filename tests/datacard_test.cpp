@@ -94,6 +94,19 @@ TEST_F(Card, ANameShowsItsPortraitNameAndTexts)
     }
 }
 
+// Any of the 44 names can stand on a line-up label; each finds its own entry in whichever half of
+// the search holds it, hovered in number order so that a missed entry shows the one before.
+TEST_F(Card, EveryRosterNameShowsItsOwnCard)
+{
+    for (const roster::Entry& e : roster::table) {
+        const int label = (e.playerno - 1) % 22;
+        f.Label2(label).setCaption(e.playername.toString());
+        hover(label);
+        EXPECT_EQ(f.carddata, texts(e)) << e.playerno;
+        EXPECT_EQ(card(), expected(e.playername.toString(), texts(e), e.playerno)) << e.playerno;
+    }
+}
+
 TEST_F(Card, ACaptionThatIsNoNameKeepsTheLastPlayersTexts)
 {
     const roster::Entry& jet = *roster::byNumber(14);

@@ -40,8 +40,9 @@ TEST(Form, EveryControlStandsAtItsDesignPlace)
         {"Picture5", f.Picture5, 808, 320, 777, 393, true},  {"Picture6", f.Picture6, 808, 344, 701, 185, true},
         {"Picture7", f.Picture7, 816, 464, 296, 215, true},  {"Picture8", f.Picture8, 230, 500, 116, 29, false},
         {"Picture9", f.Picture9, 544, 144, 240, 300, false}, {"Label1(0)", f.Label1(0), 8, 8, 225, 25, true},
-        {"Label1(1)", f.Label1(1), 64, 48, 161, 57, true},   {"Label1(3)", f.Label1(3), 8, 168, 209, 25, true},
-        {"Label1(6)", f.Label1(6), 8, 192, 209, 25, true},   {"Label2(22)", f.Label2(22), 48, 120, 57, 17, false},
+        {"Label1(1)", f.Label1(1), 64, 48, 161, 57, true},   {"Label1(2)", f.Label1(2), 64, 112, 161, 57, true},
+        {"Label1(3)", f.Label1(3), 8, 168, 209, 25, true},   {"Label1(4)", f.Label1(4), 8, 48, 57, 17, true},
+        {"Label1(5)", f.Label1(5), 8, 112, 57, 17, true},    {"Label1(6)", f.Label1(6), 8, 192, 209, 25, true},   {"Label2(22)", f.Label2(22), 48, 120, 57, 17, false},
         {"Label2(43)", f.Label2(43), 360, 440, 57, 17, false}, {"Label2(26)", f.Label2(26), 48, 184, 57, 17, false},
         {"Label2(35)", f.Label2(35), 360, 184, 57, 17, false}, {"Label3(0)", f.Label3(0), 8, 72, 217, 25, false},
         {"Label3(1)", f.Label3(1), 320, 72, 217, 25, false}, {"Label4", f.Label4, 8, 8, 777, 49, false},
@@ -67,10 +68,16 @@ TEST(Form, DesignCaptionsAndColours)
     EXPECT_EQ(f.Label1(0).caption(), QStringLiteral("選手プロフィール"));
     EXPECT_EQ(f.Label1(4).caption(), QStringLiteral("打  者："));
     EXPECT_EQ(f.Label1(5).caption(), QStringLiteral("投  手："));
-    EXPECT_EQ(f.Label1(0).foreColor(), palette::blue);
-    EXPECT_EQ(f.Label1(3).foreColor(), palette::red);
-    EXPECT_EQ(f.Label1(0).fontSize(), 12);
-    EXPECT_EQ(f.Label1(1).fontSize(), 9.75);
+    // The pop-up's labels: title, batter text, pitcher text, catchphrase, two headings, credit.
+    const struct { tk::Colour fore; double size; } label1[7] = {
+        {palette::blue, 12},    {palette::black, 9.75}, {palette::black, 9.75}, {palette::red, 9.75},
+        {palette::black, 9.75}, {palette::black, 9.75}, {palette::black, 9.75},
+    };
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(f.Label1(i).foreColor(), label1[i].fore) << i;
+        EXPECT_EQ(f.Label1(i).fontSize(), label1[i].size) << i;
+        EXPECT_TRUE(f.Label1(i).transparent()) << i;
+    }
     const char16_t* headers[11] = {u"１番：", u"２番：", u"３番：", u"４番：", u"５番：", u"６番：",
                                  u"７番：", u"８番：", u"９番：", u"控え：", u"控え："};
     for (int i = 22; i < 44; ++i) {

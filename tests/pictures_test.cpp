@@ -1,5 +1,6 @@
 // The drawn pictures against the pixel rules the game relies on.
 #include "../tools/assetgen/assetgen.h"
+#include "../tools/assetgen/picture_draw.h"
 
 #include <QImage>
 #include <QRect>
@@ -27,6 +28,24 @@ QRect inkBox(const QImage& image, const QRect& area, const std::function<bool(QR
             if (ink(at(image, x, y)))
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// Whether the glyph's ink stands somewhere inside `area`, exactly: its inked pixels in the colour
+// and the rest of its ink box not.
+bool holdsGlyph(const QImage& image, const QRect& area, const assetgen::draw::Mask& m, QRgb colour)
+{
+    const QRect ink = m.ink();
+    for (int top = area.top(); top + ink.height() - 1 <= area.bottom(); ++top)
+        for (int left = area.left(); left + ink.width() - 1 <= area.right(); ++left) {
+            bool same = true;
+            for (int y = 0; same && y < ink.height(); ++y)
+                for (int x = 0; same && x < ink.width(); ++x)
+                    same = (at(image, left + x, top + y) == colour)
+                           == m.at(m.ox + ink.left() + x, m.oy + ink.top() + y);
+            if (same)
+                return true;
+        }
+    return false;
 }
 
 // The two-pixel raised edge: black bottom and right, white top and left, then grey and light grey.
@@ -236,21 +255,30 @@ TEST(Pictures, DataCardTemplateHoldsOnlyItsParts)
     }
     parts.push_back(QRect(12, 160, 215, 1));
 
-    // Lettering: each heading and label spans exactly its box, in its colour.
-    const struct { int x0, x1, y, h; QRgb colour; } lettering[] = {
-        {13, 74, 67, 11, kRed},   {13, 74, 171, 11, kRed},
-        {25, 72, 89, 9, kBlack},  {25, 72, 106, 9, kBlack}, {25, 72, 122, 9, kBlack},  {25, 72, 139, 9, kBlack},
-        {129, 176, 89, 9, kBlack}, {129, 176, 106, 9, kBlack}, {129, 176, 122, 9, kBlack},
-        {22, 72, 191, 9, kBlack}, {24, 92, 227, 9, kBlack}, {22, 72, 245, 9, kBlack},
-        {24, 72, 263, 9, kBlack}, {22, 72, 281, 9, kBlack},
+    // Lettering: each heading and label spans exactly its box, in its colour, and reads its text:
+    // every glyph of the text stands somewhere in the box.
+    const struct { const char16_t* text; int x0, x1, y, h; QRgb colour; } lettering[] = {
+        {u"打者データ", 13, 74, 67, 11, kRed},   {u"投手データ", 13, 74, 171, 11, kRed},
+        {u"タイプ：", 25, 72, 89, 9, kBlack},   {u"速球：", 25, 72, 106, 9, kBlack},
+        {u"直球：", 25, 72, 122, 9, kBlack},    {u"変化球：", 25, 72, 139, 9, kBlack},
+        {u"走力：", 129, 176, 89, 9, kBlack},   {u"バント：", 129, 176, 106, 9, kBlack},
+        {u"チャンス：", 129, 176, 122, 9, kBlack},
+        {u"球種：", 22, 72, 191, 9, kBlack},    {u"コントロール：", 24, 92, 227, 9, kBlack},
+        {u"体力：", 22, 72, 245, 9, kBlack},    {u"ピンチ：", 24, 72, 263, 9, kBlack},
+        {u"牽制球：", 22, 72, 281, 9, kBlack},
     };
     for (const auto& l : lettering) {
+        const QString text = QString::fromUtf16(l.text);
         const QRect expected(QPoint(l.x0, l.y), QPoint(l.x1, l.y + l.h - 1));
         const QRect around = expected.adjusted(-4, -3, 4, 3);
         const QRgb colour = l.colour;
         EXPECT_EQ(inkBox(card, around, [&](QRgb c) { return c == colour; }), expected) << l.x0 << "," << l.y;
         EXPECT_EQ(inkBox(card, around, [&](QRgb c) { return c != colour && c != paper; }), QRect())
             << l.x0 << "," << l.y;
+        const std::vector<assetgen::draw::Mask> glyphs = assetgen::draw::glyphsOfHeight(text, l.h);
+        ASSERT_EQ(glyphs.size(), size_t(text.size()));
+        for (size_t i = 0; i < glyphs.size(); ++i)
+            EXPECT_TRUE(holdsGlyph(card, expected, glyphs[i], colour)) << text.toStdString() << " glyph " << i;
         parts.push_back(expected);
     }
 

@@ -1,11 +1,11 @@
 // The profile pop-up's texts for a player number.
-#include "game/form1.h"
+#include "support/driver.h"
+
+#include "game/layout.h"
 #include "roster/profile.h"
 #include "roster/roster.h"
 
 #include <gtest/gtest.h>
-
-using game::Form1;
 
 namespace {
 
@@ -73,4 +73,37 @@ TEST(Profile, ZeroResetsAndNumbersOutsideThePoolChangeNothing)
     roster::syoukai(41, labels);
     EXPECT_EQ(f.Label1(0).caption(), QStringLiteral("？１"));
     EXPECT_FALSE(f.Picture3.visible());
+}
+
+// On the shown pop-up the labels let the panel's field show through, and the long texts wrap at
+// their label's width.
+TEST(Profile, TheShownPopUpWrapsItsTextsOverThePanelsField)
+{
+    Driver d;
+    Form1& f = d.f();
+    d.jumpTo(Phase::UserPick);
+    const Point cell = game::poolcell(1);
+    d.moveOn(f.Picture2, cell.x + 22, cell.y + 22);
+    ASSERT_TRUE(f.Picture3.visible());
+    ASSERT_EQ(f.Label1(1).caption(), roster::byNumber(1)->profbat.toString());
+    const QImage s = d.screen();
+    const int px = f.Picture3.left(), py = f.Picture3.top();
+
+    int white = 0;
+    for (int y = py + 2; y <= py + 222; ++y)
+        for (int x = px + 2; x <= px + 230; ++x)
+            white += Driver::at(s, x, y) == palette::white;
+    EXPECT_EQ(white, 0);
+
+    // Entry 1's batter text takes three lines.
+    const tk::Label& bat = f.Label1(1);
+    int top = -1, bottom = -1;
+    for (int y = bat.top(); y < bat.top() + bat.height(); ++y)
+        for (int x = bat.left(); x < bat.left() + bat.width(); ++x)
+            if (qGray(s.pixel(px + x, py + y)) < 96) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    ASSERT_GE(top, 0);
+    EXPECT_GT(bottom - top + 1, 2 * 13);
 }
