@@ -1,5 +1,7 @@
 // The costs a player feels, each beside its floor measured in the same run (scripts/bench.sh).
 #include "game/form1.h"
+#include "game/layout.h"
+#include "game/okbutton.h"
 #include "toolkit/surface.h"
 #include "toolkit/testing.h"
 
@@ -44,20 +46,31 @@ std::unique_ptr<Form1> shownForm(uint64_t seed)
     return f;
 }
 
+// A click inside the OK button of a phase.
+void clickOk(Form1& f, Phase p)
+{
+    const game::Point at = game::okbutton::placeOf(p);
+    clickAt(f, at.x + 50, at.y + 10);
+}
+
 // A form on the draft board with the user to pick: the card whose position is 1.
 std::unique_ptr<Form1> draftForm(uint64_t seed)
 {
     auto f = shownForm(seed);
     int card = 0;
-    while (f->lotno[static_cast<size_t>(card)] != 1)
+    while (game::cell(f->lotno, card) != 1)
         ++card;
-    clickAt(*f, 400, 130 + 106 * card);
-    clickAt(*f, 450, 20);
+    clickAt(*f, game::cardLeft + 220, game::cardTops[card] + 30);
+    clickOk(*f, Phase::LotteryResult);
     return f;
 }
 
 // A board cell centre in window coordinates.
-QPoint cellCentre(int n) { return QPoint(8 + 24 + 69 * ((n - 1) % 11) + 22, 40 + 15 + 60 * ((n - 1) / 11) + 22); }
+QPoint cellCentre(int n)
+{
+    const game::Point at = game::poolcellOnWindow(n);
+    return QPoint(at.x + 22, at.y + 22);
+}
 
 // The floor: one plain copy of the pixels, row by row.
 void plainCopy(benchmark::State& state, int w, int h)
@@ -79,11 +92,11 @@ void PlainCopy777x257(benchmark::State& state) { plainCopy(state, 777, 257); }
 // exactly the moves.
 __attribute__((noinline)) void hoverMoves(Form1& f, int from, int count)
 {
-    constexpr int perRow = 777 / 7;
+    constexpr int perRow = game::boardWidth / 7;
     for (int n = from; n < from + count; ++n) {
         const int row = (n / perRow) % 4;
         const int x = 7 * (n % perRow);
-        moveTo(f, 8 + x, 40 + 15 + 60 * row + 22);
+        moveTo(f, game::boardAt.x + x, cellCentre(1 + 11 * row).y());
     }
 }
 
@@ -115,35 +128,34 @@ void FormatHighlightMove(benchmark::State& state)
     f->teamname = {QStringLiteral("ベンチ"), QStringLiteral("マシュマロ"), QStringLiteral("ラベンダー"),
                    QStringLiteral("タフガイズ")};
     f->formatask();
-    const int xs[] = {60, 170, 250, 320, 400, 500};
+    using game::choiceLeft;
+    // In a choice, in the gap after it, and so on; the last is right of every choice.
+    const int xs[] = {choiceLeft[0] + 10, choiceLeft[1] - 30, choiceLeft[1] + 50,
+                      choiceLeft[2] - 30, choiceLeft[2] + 50, choiceLeft[2] + 150};
     int n = 0;
     for (auto _ : state)
-        moveTo(*f, xs[n++ % 6], 360);
+        moveTo(*f, xs[n++ % 6], game::choiceTop + 10);
 }
 
 // The pointer over one line-up name after another, each drawing its data card.
 void LineupNameHover(benchmark::State& state)
 {
     auto f = shownForm(3);
-    for (int r = 1; r <= 11; ++r) {
-        f->youroster[static_cast<size_t>(r)] = QString();
-        f->cp1roster[static_cast<size_t>(r)] = QString();
-    }
     // Names of both halves of the table, so that both lookups run.
     static const char16_t* names[] = {u"金子良典", u"ピコピコ", u"サエ", u"？４", u"Jet", u"ちょびすけ",
                                       u"轟鬼丸", u"ゴロタ", u"ドクター", u"キクヨ", u"しゅん"};
     for (int r = 1; r <= 11; ++r) {
-        f->youroster[static_cast<size_t>(r)] = QString::fromUtf16(names[r - 1]);
-        f->cp1roster[static_cast<size_t>(r)] = QString::fromUtf16(names[11 - r]);
-        f->cp1batkey[static_cast<size_t>(r)] = static_cast<int16_t>(r);
-        f->cp1pitchclass[static_cast<size_t>(r)] = 1;
+        game::cell(f->youroster, r) = QString::fromUtf16(names[r - 1]);
+        game::cell(f->cp1roster, r) = QString::fromUtf16(names[11 - r]);
+        game::cell(f->cp1batkey, r) = static_cast<int16_t>(r);
+        game::cell(f->cp1pitchclass, r) = 1;
     }
     f->phase = Phase::LeagueTable;
-    clickAt(*f, 360, 460);
+    clickOk(*f, Phase::LeagueTable);
     int n = 0;
     for (auto _ : state) {
         const int i = n++ % 22;
-        moveTo(*f, (i < 11 ? 104 : 416) + 8, 120 + 32 * (i % 11) + 6);
+        moveTo(*f, (i < 11 ? game::userNameLeft : game::cpuNameLeft) + 8, game::rowTop(i % 11) + 6);
     }
 }
 

@@ -19,7 +19,7 @@ struct Place {
 };
 constexpr Place places[4] = {{}, {-1, -1, 34, 28}, {68, 64, 116, 92}, {160, 127, 209, 153}};
 
-constexpr int okUpY = game::okbutton::upCell.y, okDownY = game::okbutton::downCell.y;
+constexpr int okUpY = game::sprites::okup.y, okDownY = game::sprites::okdown.y;
 constexpr int faceY(int f) { return 111 + 32 * (f - 1); }
 
 // A pattern that differs from pixel to pixel and from cell to cell, so that a wrong cell, face or
@@ -112,8 +112,8 @@ TEST(Dice, WithoutAClickTheTimerThrowsThreeStepsThenTheResultAndTheBoardIsSettle
         QImage board;
     };
     std::vector<Tick> ticks;
-    f.Timer1.onTick = [&] {
-        f.timer1Timer();
+    f.Timer1.onTick = [&, tick = f.Timer1.onTick] {
+        tick();
         ticks.push_back({f.idx, f.sel, imageOf(f.Picture7.surface()).copy()});
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Timer1.enabled(); }, 20000));

@@ -1,6 +1,8 @@
 // The computer teams' picks.
 #include "game/form1.h"
+#include "game/picture5.h"
 #include "game/rules.h"
+#include "game/screens.h"
 #include "roster/roster.h"
 
 namespace game {
@@ -8,31 +10,31 @@ namespace game {
 void Form1::drahuto()
 {
     // Only CP1 keeps batting keys and pitch classes: it is the one computer team with a line-up.
-    std::array<QString, 12>* const rosters[4] = {nullptr, &cp1roster, &cp2roster, &cp3roster};
+    const std::array<std::array<QString, 12>*, 4> rosters = {nullptr, &cp1roster, &cp2roster, &cp3roster};
     do {
         sel = rollFreeEntry(*this, random());
-        taken[static_cast<size_t>(sel)] = 1;
+        cell(taken, sel) = 1;
         takenstamp(*this, sel);
         const roster::Entry& e = *roster::byNumber(sel);
         pickname = e.playername.toString();
         slot = e.batkey;
         lotno[0] = e.pitchclass;
-        const int t = pickowner[static_cast<size_t>(pickno)];
-        const size_t r = static_cast<size_t>(roundOf(pickno));
-        (*rosters[t])[r] = pickname;
+        const int t = cell(pickowner, pickno);
+        const int r = roundOf(pickno);
+        cell(*cell(rosters, t), r) = pickname;
         if (t == 1) {
-            cp1batkey[r] = slot;
-            cp1pitchclass[r] = lotno[0];
+            cell(cp1batkey, r) = slot;
+            cell(cp1pitchclass, r) = lotno[0];
         }
-        panelentry(*this, t, static_cast<int>(r), pickname);
+        panelentry(*this, t, r, pickname);
         ++pickno;
-        cleanboard::save(*this);
-        if (pickowner[static_cast<size_t>(pickno)] == 0)
+        picture5::save(*this, picture5::cleanboard);
+        if (cell(pickowner, pickno) == 0)
             phase = Phase::UserPick;
         Picture3.hide();
         if (pickno == 45)
             draftend(*this);
-    } while (pickowner[static_cast<size_t>(pickno)] != 0);
+    } while (cell(pickowner, pickno) != 0);
 }
 
 }  // namespace game

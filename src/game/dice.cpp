@@ -1,7 +1,10 @@
 // The dice for batting first and the closing screen.
 #include "game/form1.h"
 #include "game/okbutton.h"
+#include "game/picture5.h"
 #include "game/rules.h"
+#include "game/screens.h"
+#include "game/sprites.h"
 
 namespace game {
 
@@ -19,21 +22,13 @@ constexpr ThrowPlace throwPlaces[3] = {
     {true, {160, 127}, {209, 153}},
 };
 
-constexpr int boardWidth = 296, boardHeight = 215;
+// The dice board (Picture7) on the window.
+constexpr Point diceAt{472, 312};
+// The closing screen: its two lines, and its OK (Picture8) below them.
+constexpr Point closingTitleAt{110, 100}, closingLineAt{155, 250};
+constexpr Point closingOkAt{320, 450};
 
-// The bare dice board, in Picture5 from the dice set-up on: every throw starts from it.
-namespace cleandice {
-void save(Form1& f)
-{
-    keepInPicture5(f, f.Picture7.surface(), boardWidth, boardHeight);
-}
-void restore(Form1& f)
-{
-    copyFromPicture5(f, f.Picture7.surface(), boardWidth, boardHeight);
-}
-}  // namespace cleandice
-
-// The OK button of the last two screens is the picture Picture8 itself.
+// The OK button of the last two screens is the picture Picture8 itself, the sprite filling it.
 void showOkIn(Form1& f, bool pressed)
 {
     okbutton::draw(f.Picture8.surface(), {0, 0}, pressed, f.Picture4.surface());
@@ -44,12 +39,15 @@ void showOkIn(Form1& f, bool pressed)
 void throwDice(Form1& f, int step)
 {
     f.sel = rollOneTo(f.random(), 6);
-    cleandice::restore(f);
+    picture5::restore(f, picture5::cleandice);
     tk::Surface& board = f.Picture7.surface();
     const ThrowPlace& p = throwPlaces[step - 1];
     if (p.mark)
-        tk::bitblt(board, p.markAt.x, p.markAt.y, 42, 33, f.Picture4.surface(), 42, 123, tk::Rop::Copy);
-    tk::bitblt(board, p.dieAt.x, p.dieAt.y, 32, 32, f.Picture4.surface(), 0, 111 + 32 * (f.sel - 1), tk::Rop::Copy);
+        tk::bitblt(board, p.markAt.x, p.markAt.y, sprites::throwmarkWidth, sprites::throwmarkHeight, f.Picture4.surface(),
+                   sprites::throwmark.x, sprites::throwmark.y, tk::Rop::Copy);
+    const Point face = sprites::dieface(f.sel);
+    tk::bitblt(board, p.dieAt.x, p.dieAt.y, sprites::dieSize, sprites::dieSize, f.Picture4.surface(), face.x, face.y,
+               tk::Rop::Copy);
     f.Picture7.refresh();
 }
 
@@ -76,10 +74,10 @@ void diceSetup(Form1& f)
     f.Picture9.hide();
     f.Label4.setCaption(QStringLiteral("先攻・後攻を決めます。奇数であなたの先攻です。"));
     f.Label4.show();
-    f.Picture7.move(472, 312);
+    f.Picture7.move(diceAt.x, diceAt.y);
     f.phase = Phase::BattingFirstDice;
     f.idx = 0;
-    cleandice::save(f);
+    picture5::save(f, picture5::cleandice);
     f.Timer1.setEnabled(true);
 }
 
@@ -125,9 +123,9 @@ void Form1::picture8MouseUp()
         Label2(i).hide();
     clearWindow(*this);
     tk::Surface& s = form.surface();
-    tk::printAt(s, palette::white, 60, 110, 100, QStringLiteral("プ レ イ ボ ー ル"));
-    tk::printAt(s, palette::white, 18, 155, 250, QStringLiteral("といきたいところですが、今回はここまでです。"));
-    Picture8.move(320, 450);
+    tk::printAt(s, palette::white, 60, closingTitleAt.x, closingTitleAt.y, QStringLiteral("プ レ イ ボ ー ル"));
+    tk::printAt(s, palette::white, 18, closingLineAt.x, closingLineAt.y, QStringLiteral("といきたいところですが、今回はここまでです。"));
+    Picture8.move(closingOkAt.x, closingOkAt.y);
     Picture8.show();
     form.refresh();
     phase = Phase::Closing;

@@ -3,6 +3,7 @@
 
 #include "game/okbutton.h"
 #include "game/screens.h"
+#include "game/sprites.h"
 
 namespace game {
 
@@ -52,20 +53,19 @@ Form1::Form1() : Form1(std::make_unique<tk::Random>()) {}
 
 Form1::Form1(uint64_t seed) : Form1(std::make_unique<tk::Random>(seed)) {}
 
-// Picture5 is the work picture the player never sees. It holds, in turn: the clean draft board
-// (cleanboard), the match-format screen (screencopy), the empty data card (blankcard) and the bare
-// dice board (cleandice).
+// The design sheet: every control at its design place and size. Picture5, the work picture, has
+// its tenants in picture5.h.
 Form1::Form1(std::unique_ptr<tk::Random> random)
     : form(792, 545, palette::green),
       Picture1(form, 808, 88, 497, 227, stored("portraits.png")),
-      Picture2(form, 808, 128, 777, 257, palette::boardYellow),
+      Picture2(form, 808, 128, boardWidth, boardHeight, palette::boardYellow),
       Picture3(form, 800, 336, 233, 225, stored("profile.png")),
       Picture4(form, 816, 208, 452, 304, stored("sprites.png")),
-      Picture5(form, 808, 320, 777, 393, palette::white),
+      Picture5(form, 808, 320, workWidth, workHeight, palette::white),
       Picture6(form, 808, 344, 701, 185, stored("league.png")),
-      Picture7(form, 816, 464, 296, 215, stored("title.png")),
-      Picture8(form, 230, 500, 116, 29, systemFace),
-      Picture9(form, 544, 144, 240, 300, stored("card.png")),
+      Picture7(form, 816, 464, diceWidth, diceHeight, stored("title.png")),
+      Picture8(form, 230, 500, sprites::okWidth, sprites::okHeight, systemFace),
+      Picture9(form, datacardAt.x, datacardAt.y, datacardWidth, datacardHeight, stored("card.png")),
       Label4(form, 8, 8, 777, 49),
       Text1(form, 816, 40, 169, 28, 14.25, 16),
       Timer1(500),
@@ -203,7 +203,7 @@ void Form1::formMouseMove(double x, double y)
         break;
     case Phase::BattingOrder:
     case Phase::StartingPitcher:
-        lineupUnhighlight(*this);
+        pointerOffTheNames(*this);
         break;
     default:
         break;
@@ -264,17 +264,7 @@ QString cpName(int t) { return QStringLiteral("ＣＰ") + QStringLiteral("０１
 
 void showOk(Form1& f, Phase p, bool pressed)
 {
-    okbutton::draw(f.form.surface(), *okbutton::place(p), pressed, f.Picture4.surface());
-}
-
-void keepInPicture5(Form1& f, const tk::Surface& from, int width, int height)
-{
-    tk::bitblt(f.Picture5.surface(), 0, 0, width, height, from, 0, 0, tk::Rop::Copy);
-}
-
-void copyFromPicture5(Form1& f, tk::Surface& to, int width, int height)
-{
-    tk::bitblt(to, 0, 0, width, height, f.Picture5.surface(), 0, 0, tk::Rop::Copy);
+    okbutton::draw(f.form.surface(), okbutton::placeOf(p), pressed, f.Picture4.surface());
 }
 
 }  // namespace game

@@ -1,11 +1,26 @@
-// Where things stand on the screens: each layout once, with its inverse beside it.
+// Where things stand that more than one file uses, the tests and the benchmarks included: each
+// layout once, with its inverse beside it. A place that one screen alone uses is named at the top
+// of that screen's file; the cells of the sprite sheets are in sprites.h.
 #pragma once
 
+#include "game/sprites.h"
 #include "toolkit/surface.h"
 
 namespace game {
 
 using tk::Point;
+
+// ---- Every screen
+
+// The screen's title line, printed at size 18.
+constexpr Point titleAt{10, 10};
+
+// ---- The pictures that are brought onto the screen: their sizes, as designed.
+
+constexpr int boardWidth = 777, boardHeight = 257;  // Picture2, the draft board
+constexpr int datacardWidth = 240, datacardHeight = 300;  // Picture9, the data card
+constexpr int diceWidth = 296, diceHeight = 215;    // Picture7, the dice board
+constexpr int workWidth = 777, workHeight = 393;    // Picture5, the work picture
 
 // ---- The lottery: four cards, k = 0..3 from the top; the fourth lies 104 pixels below the third.
 
@@ -24,7 +39,9 @@ constexpr int cardAt(double x, double y)
 
 // ---- The draft board (Picture2): entry n in row (n-1) div 11, column (n-1) mod 11.
 
-constexpr int portraitSize = 45;
+// The board's top-left on the window, and the profile pop-up's (Picture3), while the draft lasts.
+constexpr Point boardAt{8, 40};
+constexpr Point popupAt{296, 304};
 // The top-left of entry n's portrait on the board.
 constexpr Point poolcell(int n) { return {24 + 69 * ((n - 1) % 11), 15 + 60 * ((n - 1) / 11)}; }
 // The entry whose hit rectangle, its portrait and one pixel more each way, holds the point; 0 for
@@ -33,11 +50,13 @@ constexpr int entryAt(double x, double y)
 {
     for (int n = 1; n <= 44; ++n) {
         const Point at = poolcell(n);
-        if (x >= at.x && x <= at.x + portraitSize && y >= at.y && y <= at.y + portraitSize)
+        if (x >= at.x && x <= at.x + roster::portraitSize && y >= at.y && y <= at.y + roster::portraitSize)
             return n;
     }
     return 0;
 }
+// The same top-left in the window's pixels, while the board stands at boardAt.
+constexpr Point poolcellOnWindow(int n) { return {boardAt.x + poolcell(n).x, boardAt.y + poolcell(n).y}; }
 
 // ---- The match format: three choices in a row, each with its zone of 96 x 26 pixels.
 
@@ -81,5 +100,7 @@ constexpr int lineupRowOf(int label)
     }
     return -1;
 }
+// The data card (Picture9) beside the line-ups, where it stands from the design on.
+constexpr Point datacardAt{544, 144};
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The line-up screen and the batting order.
 #include "game/form1.h"
 #include "game/okbutton.h"
+#include "game/picture5.h"
 #include "game/rules.h"
 #include "game/screens.h"
 #include "roster/datacard.h"
@@ -8,6 +9,9 @@
 namespace game {
 
 namespace {
+
+// What idx holds while the pointer is on the window, over no name: no label has this index.
+constexpr int16_t offTheNames = 100;
 
 // A name label's state is its colour, with the size that goes with it: white 12 normal, yellow 16
 // under the pointer, red 16 chosen for a swap.
@@ -23,28 +27,20 @@ void setHighlight(tk::Label& l, tk::Colour c)
     l.setForeColor(c);
 }
 
-// Names under the pointer return to normal; chosen names stay chosen.
-void unhighlightNames(Form1& f)
+// The names under the pointer return to normal; a name chosen for a swap stays chosen.
+void hoveredNamesToNormal(Form1& f)
 {
     for (int i = 0; i <= 21; ++i)
         if (f.Label2(i).foreColor() == palette::yellow)
             setNormal(f.Label2(i));
 }
 
-// The empty data card, in Picture5 from the screen build until the dice.
-constexpr int cardWidth = 240, cardHeight = 300;
-namespace blankcard {
-void save(Form1& f)
+// The empty card back on Picture9, shown at once.
+void blankTheCard(Form1& f)
 {
-    keepInPicture5(f, f.Picture9.surface(), cardWidth, cardHeight);
-    f.Picture5.refresh();
-}
-void restore(Form1& f)
-{
-    copyFromPicture5(f, f.Picture9.surface(), cardWidth, cardHeight);
+    picture5::restore(f, picture5::blankcard);
     f.Picture9.refresh();
 }
-}  // namespace blankcard
 
 }  // namespace
 
@@ -52,15 +48,15 @@ void leagueTableRelease(Form1& f)
 {
     clearWindow(f);
     showOk(f, Phase::BattingOrder, false);
-    tk::printAt(f.form.surface(), palette::white, 18, 10, 10, QStringLiteral("打順を決めてください（打順を交代したい２人をクリック）。"));
-    // The label loops count in idx: it is left at 22, which names no label, so the first hover
+    tk::printAt(f.form.surface(), palette::white, 18, titleAt.x, titleAt.y, QStringLiteral("打順を決めてください（打順を交代したい２人をクリック）。"));
+    // The label loops count in idx: it is left at 22, which names no name label, so the first hover
     // blanks the card.
     for (f.idx = 0; f.idx <= 43; ++f.idx)
         f.Label2(f.idx).show();
     for (f.idx = 0; f.idx <= 10; ++f.idx)
-        f.Label2(f.idx).setCaption(f.youroster[static_cast<size_t>(f.idx + 1)]);
+        f.Label2(f.idx).setCaption(cell(f.youroster, f.idx + 1));
     for (f.idx = 11; f.idx <= 21; ++f.idx)
-        f.Label2(f.idx).setCaption(f.cp1roster[static_cast<size_t>(f.idx - 10)]);
+        f.Label2(f.idx).setCaption(cell(f.cp1roster, f.idx - 10));
     for (f.idx = 0; f.idx <= 21; ++f.idx) {
         f.Label2(f.idx).setForeColor(palette::white);
         f.Label2(f.idx).setTransparent(true);
@@ -70,26 +66,26 @@ void leagueTableRelease(Form1& f)
     f.Label3(0).show();
     f.Label3(1).show();
     f.form.refresh();
-    f.Picture9.move(544, 144);
+    f.Picture9.move(datacardAt.x, datacardAt.y);
     f.Picture9.show();
     f.Picture6.hide();
     f.sel = 0;
-    blankcard::save(f);
+    picture5::save(f, picture5::blankcard);
     f.phase = Phase::BattingOrder;
 }
 
-void namesToNormal(Form1& f)
+void allNamesToNormal(Form1& f)
 {
     for (int i = 0; i <= 21; ++i)
         if (f.Label2(i).foreColor() != palette::white)
             setNormal(f.Label2(i));
 }
 
-void lineupUnhighlight(Form1& f)
+void pointerOffTheNames(Form1& f)
 {
-    unhighlightNames(f);
-    blankcard::restore(f);
-    f.idx = 100;
+    hoveredNamesToNormal(f);
+    blankTheCard(f);
+    f.idx = offTheNames;
 }
 
 void Form1::label2MouseMove(int i)
@@ -97,12 +93,12 @@ void Form1::label2MouseMove(int i)
     if (phase != Phase::BattingOrder && phase != Phase::StartingPitcher)
         return;
     if (i >= 22) {
-        lineupUnhighlight(*this);
+        pointerOffTheNames(*this);
         return;
     }
     if (i != idx) {
-        unhighlightNames(*this);
-        blankcard::restore(*this);
+        hoveredNamesToNormal(*this);
+        blankTheCard(*this);
     }
     idx = static_cast<int16_t>(i);
     if (Label2(i).foreColor() == palette::white)
@@ -128,15 +124,15 @@ void swapClick(Form1& f, int i)
     f.sel = 0;
     for (int k = 0; k <= 10; ++k)
         setNormal(f.Label2(k));
-    blankcard::restore(f);
+    blankTheCard(f);
 }
 
 void battingOrderRelease(Form1& f)
 {
     f.onedajun();
     clearWindow(f);
-    tk::printAt(f.form.surface(), palette::white, 18, 10, 10, QStringLiteral("先発投手を決定してください。"));
-    namesToNormal(f);
+    tk::printAt(f.form.surface(), palette::white, 18, titleAt.x, titleAt.y, QStringLiteral("先発投手を決定してください。"));
+    allNamesToNormal(f);
     f.form.refresh();
     f.sel = 0;
     f.phase = Phase::StartingPitcher;
@@ -146,7 +142,7 @@ void orderLineup(Form1& f)
 {
     orderByBatkey(f);
     for (f.slot = 11; f.slot <= 21; ++f.slot)
-        f.Label2(f.slot).setCaption(f.cp1roster[static_cast<size_t>(f.slot - 10)]);
+        f.Label2(f.slot).setCaption(cell(f.cp1roster, f.slot - 10));
 }
 
 }  // namespace game

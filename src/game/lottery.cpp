@@ -8,6 +8,9 @@ namespace game {
 
 namespace {
 
+// On each card's line: the text that the card shows, and who drew it left of the card.
+constexpr int cardTextLeft = 310, drawerLeft = 20;
+
 void paintCards(Form1& f)
 {
     for (int k = 0; k < 4; ++k)
@@ -20,10 +23,10 @@ void Form1::formLoad()
 {
     form.centreOnScreen();
     tk::Surface& s = form.surface();
-    tk::printAt(s, palette::white, 18, 10, 10, QStringLiteral("選手を指名する順番を決定しますのでクジを引いてください。"));
+    tk::printAt(s, palette::white, 18, titleAt.x, titleAt.y, QStringLiteral("選手を指名する順番を決定しますのでクジを引いてください。"));
     paintCards(*this);
     for (int k = 0; k < 4; ++k)
-        tk::printAt(s, palette::blue, 48, 310, cardRow(k), QStringLiteral("く      じ"));
+        tk::printAt(s, palette::blue, 48, cardTextLeft, cardRow(k), QStringLiteral("く      じ"));
     form.refresh();
     hideLotno(*this, random());
 }
@@ -35,20 +38,20 @@ void lotteryPress(Form1& f, double x, double y)
         return;
     f.phase = Phase::LotteryResult;
     clearWindow(f);
-    tk::printAt(f.form.surface(), palette::yellow, 48, 20, cardRow(k), QStringLiteral("ＹＯＵ"));
+    tk::printAt(f.form.surface(), palette::yellow, 48, drawerLeft, cardRow(k), QStringLiteral("ＹＯＵ"));
     f.kekka();
-    f.firstpos[0] = f.lotno[static_cast<size_t>(k)];
-    f.lottaken[static_cast<size_t>(k + 1)] = 1;
+    f.firstpos[0] = cell(f.lotno, k);
+    cell(f.lottaken, k + 1) = 1;
     f.pckuji();
 }
 
 void Form1::kekka()
 {
     tk::Surface& s = form.surface();
-    tk::printAt(s, palette::white, 18, 10, 10, QStringLiteral("下のとおり指名順位が決まりました。"));
+    tk::printAt(s, palette::white, 18, titleAt.x, titleAt.y, QStringLiteral("下のとおり指名順位が決まりました。"));
     paintCards(*this);
     for (int k = 0; k < 4; ++k)
-        tk::printAt(s, palette::red, 48, 310, cardRow(k), QString::number(lotno[static_cast<size_t>(k)]) + QStringLiteral("      番"));
+        tk::printAt(s, palette::red, 48, cardTextLeft, cardRow(k), QString::number(cell(lotno, k)) + QStringLiteral("      番"));
     form.refresh();
     showOk(*this, Phase::LotteryResult, false);
     form.refresh();
@@ -58,9 +61,9 @@ void Form1::pckuji()
 {
     for (int t = 1; t <= 3; ++t) {
         idx = rollFreeCard(*this, random());
-        tk::printAt(form.surface(), palette::white, 48, 20, cardRow(idx - 1), cpName(t));
-        firstpos[static_cast<size_t>(t)] = lotno[static_cast<size_t>(idx - 1)];
-        lottaken[static_cast<size_t>(idx)] = 1;
+        tk::printAt(form.surface(), palette::white, 48, drawerLeft, cardRow(idx - 1), cpName(t));
+        cell(firstpos, t) = cell(lotno, idx - 1);
+        cell(lottaken, idx) = 1;
     }
     form.refresh();
 }

@@ -1,5 +1,7 @@
 #include "game/okbutton.h"
 
+#include <QtGlobal>
+
 namespace game::okbutton {
 
 std::optional<tk::Point> place(Phase p)
@@ -21,6 +23,13 @@ std::optional<tk::Point> place(Phase p)
     }
 }
 
+tk::Point placeOf(Phase p)
+{
+    if (const std::optional<tk::Point> at = place(p))
+        return *at;
+    qFatal("no OK button on the window in phase %d", static_cast<int>(p));
+}
+
 bool inside(Phase p, double x, double y)
 {
     const std::optional<tk::Point> at = place(p);
@@ -29,10 +38,10 @@ bool inside(Phase p, double x, double y)
 
 void draw(tk::Surface& on, tk::Point at, bool pressed, const tk::Surface& sheet)
 {
-    const tk::Point cell = pressed ? downCell : upCell;
-    tk::bitblt(on, at.x, at.y, width, height, sheet, cell.x, cell.y, tk::Rop::Copy);
+    const tk::Point cell = pressed ? sprites::okdown : sprites::okup;
+    tk::bitblt(on, at.x, at.y, sprites::okWidth, sprites::okHeight, sheet, cell.x, cell.y, tk::Rop::Copy);
 }
 
-void erase(tk::Surface& on, tk::Point at, tk::Colour c) { on.box(at.x, at.y, at.x + width, at.y + height, c); }
+void erase(tk::Surface& on, tk::Point at, tk::Colour c) { on.box(at.x, at.y, at.x + sprites::okWidth, at.y + sprites::okHeight, c); }
 
 }  // namespace game::okbutton

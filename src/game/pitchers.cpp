@@ -10,7 +10,7 @@ void pitcherClick(Form1& f, int i)
     if (i < 0 || i > 8)
         return;
     f.onedajun();
-    namesToNormal(f);
+    allNamesToNormal(f);
     f.Image1(0).show();
     f.Image1(0).move(userMarkerLeft, rowTop(i));
     diceSetup(f);

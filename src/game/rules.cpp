@@ -31,8 +31,6 @@ constexpr const char16_t* teamlist[21] = {
     u"ＨＯＴＳＨＯＴ",
 };
 
-size_t at(int i) { return static_cast<size_t>(i); }
-
 }  // namespace
 
 int16_t rollOneTo(tk::Random& random, int n)
@@ -53,10 +51,10 @@ void hideLotno(State& s, tk::Random& random)
     for (int k = 1; k < 4; ++k) {
         bool repeated;
         do {
-            s.lotno[at(k)] = rollOneTo(random, 4);
+            cell(s.lotno, k) = rollOneTo(random, 4);
             repeated = false;
             for (int j = 0; j < k; ++j)
-                repeated = repeated || s.lotno[at(k)] == s.lotno[at(j)];
+                repeated = repeated || cell(s.lotno, k) == cell(s.lotno, j);
         } while (repeated);
     }
 }
@@ -66,28 +64,28 @@ int16_t rollFreeCard(const State& s, tk::Random& random)
     int16_t card;
     do
         card = rollOneTo(random, 4);
-    while (s.lottaken[at(card)] != 0);
+    while (cell(s.lottaken, card) != 0);
     return card;
 }
 
 void nominationOrder(State& s)
 {
     for (int t = 0; t < 4; ++t) {
-        const int first = s.firstpos[at(t)] - 1;
+        const int first = cell(s.firstpos, t) - 1;
         for (int r = 1; r <= 11; ++r)
-            s.roundpos[at(4 * (r - 1) + t)] = placeByRound[first][r - 1];
+            cell(s.roundpos, 4 * (r - 1) + t) = placeByRound[first][r - 1];
         for (const int16_t p : picksByRound[first])
-            s.pickowner[at(p)] = static_cast<int16_t>(t);
+            cell(s.pickowner, p) = static_cast<int16_t>(t);
     }
 }
 
 int16_t rollFreeEntry(const State& s, tk::Random& random)
 {
-    // Every roll reseeds first, so the pick stays uniform over the free entries.
+    // A taken entry is rolled again: each free entry is as likely as any other.
     int16_t n;
     do
         n = rollOneTo(random, roster::kEntries);
-    while (s.taken[at(n)] == 1);
+    while (cell(s.taken, n) == 1);
     return n;
 }
 
@@ -97,10 +95,10 @@ void rollTeamNames(State& s, tk::Random& random)
         bool repeated;
         do {
             s.idx = rollBelow(random, 21);
-            s.teamname[at(t)] = QString::fromUtf16(teamlist[s.idx]);
+            cell(s.teamname, t) = QString::fromUtf16(teamlist[s.idx]);
             repeated = false;
             for (int j = 1; j < t; ++j)
-                repeated = repeated || s.teamname[at(t)] == s.teamname[at(j)];
+                repeated = repeated || cell(s.teamname, t) == cell(s.teamname, j);
         } while (repeated);
     }
 }
@@ -121,14 +119,14 @@ void orderByBatkey(State& s)
     // Exactly ten passes: with repeated keys the moves never die out, so the count decides.
     for (s.idx = 0; s.idx <= 9; ++s.idx) {
         for (s.slot = 1; s.slot <= 11; ++s.slot) {
-            const size_t p = at(s.slot);
-            const size_t k = at(s.cp1batkey.at(p));
+            const int p = s.slot;
+            const int k = cell(s.cp1batkey, p);
             if (k == p)
                 continue;
             const auto trade = [p, k](auto& cells) {
-                cells[0] = cells[p];
-                cells[p] = cells.at(k);
-                cells[k] = cells[0];
+                cells[0] = cell(cells, p);
+                cell(cells, p) = cell(cells, k);
+                cell(cells, k) = cells[0];
             };
             trade(s.cp1batkey);
             trade(s.cp1pitchclass);
@@ -144,7 +142,7 @@ int16_t cpuPitcherPlace(State& s)
     const auto search = [&s](int16_t& counter, int16_t pitchclass) {
         do
             --counter;
-        while (counter > 0 && s.cp1pitchclass[at(counter)] != pitchclass);
+        while (counter > 0 && cell(s.cp1pitchclass, counter) != pitchclass);
         return counter;
     };
     int16_t place = search(s.slot, 1);

@@ -4,9 +4,18 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace game {
+
+// Cell i of one of the state's arrays, i as the game keeps it (a 16-bit variable or a loop count).
+// An index out of bounds is a mistake in the game: it throws rather than reads another cell.
+template <class Cells>
+constexpr auto& cell(Cells& cells, int i)
+{
+    return cells.at(static_cast<std::size_t>(i));
+}
 
 enum class Phase : int16_t {
     Lottery = 0,

@@ -8,7 +8,11 @@ namespace game {
 
 namespace {
 
+// The team lines: the user's first, the computer teams' each 40 pixels lower; the name box stands
+// on the user's line.
 constexpr Point userLine{50, 60};
+constexpr int teamLineStep = 40;
+constexpr Point nameBoxAt{110, 60};
 
 }  // namespace
 
@@ -25,14 +29,14 @@ void Form1::team()
 {
     rollTeamNames(*this, random());
     tk::Surface& s = form.surface();
-    tk::printAt(s, palette::white, 18, 10, 10, QStringLiteral("チーム名を決定してください（全角８文字、半角１６文字まで）。"));
+    tk::printAt(s, palette::white, 18, titleAt.x, titleAt.y, QStringLiteral("チーム名を決定してください（全角８文字、半角１６文字まで）。"));
     tk::printAt(s, palette::white, 14, userLine.x, userLine.y, QStringLiteral("ＹＯＵ"));
-    Text1.move(110, 60);
+    Text1.move(nameBoxAt.x, nameBoxAt.y);
     Text1.setFocus();
     showOk(*this, Phase::TeamName, false);
     for (int t = 1; t <= 3; ++t)
-        tk::printAt(s, palette::white, 14, 50, 60 + 40 * t,
-                    cpName(t) + QStringLiteral("   ") + teamname[static_cast<size_t>(t)]);
+        tk::printAt(s, palette::white, 14, userLine.x, userLine.y + teamLineStep * t,
+                    cpName(t) + QStringLiteral("   ") + cell(teamname, t));
     form.refresh();
 }
 
@@ -52,7 +56,7 @@ void teamNameRelease(Form1& f)
     // Hidden, the box gives up the keyboard: from here on no key reaches anything.
     f.Text1.hide();
     tk::printAt(f.form.surface(), palette::white, 14, userLine.x, userLine.y, QStringLiteral("ＹＯＵ   ") + f.teamname[0]);
-    okbutton::erase(f.form.surface(), *okbutton::place(Phase::TeamName), palette::green);
+    okbutton::erase(f.form.surface(), okbutton::placeOf(Phase::TeamName), palette::green);
     f.formatask();
 }
 

@@ -1,11 +1,22 @@
 // The pointer over the draft board, the profile pop-up and the user's pick.
 #include "game/form1.h"
+#include "game/picture5.h"
 #include "game/rules.h"
 #include "game/screens.h"
+#include "game/sprites.h"
 #include "roster/profile.h"
 #include "roster/roster.h"
 
 namespace game {
+
+namespace {
+
+// A free entry under the pointer is lifted: the raised card stands this far up and left of the
+// portrait's place, and covers it with pixels to spare; the portrait sits on it this far up and left
+// of its own place.
+constexpr int cardLift = 5, portraitLift = 1;
+
+}  // namespace
 
 void Form1::picture2MouseMove(double x, double y)
 {
@@ -15,7 +26,7 @@ void Form1::picture2MouseMove(double x, double y)
     if (idx != 0) {
         enbos();
     } else {
-        cleanboard::restore(*this);
+        picture5::restore(*this, picture5::cleanboard);
         Picture2.refresh();
         Picture3.hide();
     }
@@ -25,15 +36,14 @@ void Form1::picture2MouseMove(double x, double y)
 void Form1::enbos()
 {
     // Every copy lands before the one refresh, so the bare board never shows between two lifts.
-    cleanboard::restore(*this);
-    if (taken[static_cast<size_t>(idx)] == 0) {
-        // The raised card covers the portrait with 5 pixels to spare; the portrait sits on it one
-        // pixel up and left of its place.
+    picture5::restore(*this, picture5::cleanboard);
+    if (cell(taken, idx) == 0) {
         const Point at = poolcell(idx);
-        const Point cell = roster::portraitCell(idx);
-        tk::bitblt(Picture2.surface(), at.x - 5, at.y - 5, 53, 53, Picture4.surface(), 0, 0, tk::Rop::Copy);
-        tk::bitblt(Picture2.surface(), at.x - 1, at.y - 1, portraitSize, portraitSize, Picture1.surface(), cell.x, cell.y,
-                   tk::Rop::Copy);
+        const Point from = roster::portraitCell(idx);
+        tk::bitblt(Picture2.surface(), at.x - cardLift, at.y - cardLift, sprites::embosscardSize, sprites::embosscardSize,
+                   Picture4.surface(), sprites::embosscard.x, sprites::embosscard.y, tk::Rop::Copy);
+        tk::bitblt(Picture2.surface(), at.x - portraitLift, at.y - portraitLift, roster::portraitSize,
+                   roster::portraitSize, Picture1.surface(), from.x, from.y, tk::Rop::Copy);
     }
     Picture2.refresh();
     Picture3.show();
@@ -52,19 +62,19 @@ void userPickWindowMove(Form1& f)
 void Form1::picture2MouseDown(double, double)
 {
     // The entry is the one last hovered, not the one under the press.
-    if (phase != Phase::UserPick || idx < 1 || idx > roster::kEntries || taken[static_cast<size_t>(idx)] == 1)
+    if (phase != Phase::UserPick || idx < 1 || idx > roster::kEntries || cell(taken, idx) == 1)
         return;
-    taken[static_cast<size_t>(idx)] = 1;
-    cleanboard::restore(*this);
+    cell(taken, idx) = 1;
+    picture5::restore(*this, picture5::cleanboard);
     Picture2.refresh();
     takenstamp(*this, idx);
-    cleanboard::save(*this);
+    picture5::save(*this, picture5::cleanboard);
     const int r = roundOf(pickno);
-    youroster[static_cast<size_t>(r)] = roster::nameFromTitle(Label1(0).caption());
-    panelentry(*this, 0, r, youroster[static_cast<size_t>(r)]);
+    cell(youroster, r) = roster::nameFromTitle(Label1(0).caption());
+    panelentry(*this, 0, r, cell(youroster, r));
     ++pickno;
     Picture3.hide();
-    if (pickno < 45 && pickowner[static_cast<size_t>(pickno)] != 0) {
+    if (pickno < 45 && cell(pickowner, pickno) != 0) {
         phase = Phase::CpuPick;
         drahuto();
     }

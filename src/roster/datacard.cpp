@@ -4,6 +4,10 @@ namespace roster {
 
 namespace {
 
+// The portrait in the card's top-left frame, the name beside it.
+constexpr tk::Point portraitAt{13, 13};
+constexpr tk::Point nameAt{77, 24};
+
 // Each text starts just right of its template label's colon, on the label's top row.
 constexpr std::array<tk::Point, 14> places = {{
     {0, 0},
@@ -30,9 +34,10 @@ bool take(const tk::Label& caption, tk::Picture& card, const tk::Picture& sheet,
     if (!e)
         return false;
     const tk::Point from = portraitCell(e->playerno);
-    tk::bitblt(card.surface(), 13, 13, 45, 45, sheet.surface(), from.x, from.y, tk::Rop::Copy);
-    for (int k = 1; k <= 13; ++k)
-        carddata[static_cast<size_t>(k)] = e->card[static_cast<size_t>(k)].toString();
+    tk::bitblt(card.surface(), portraitAt.x, portraitAt.y, portraitSize, portraitSize, sheet.surface(), from.x, from.y,
+               tk::Rop::Copy);
+    for (size_t k = 1; k <= 13; ++k)
+        carddata[k] = e->card[k].toString();
     return true;
 }
 
@@ -49,11 +54,9 @@ void syoukaini(const tk::Label& caption, tk::Picture& card, const tk::Picture& s
         syoukaisan(caption, card, sheet, carddata);
 
     // No match leaves the last player's texts beside the caption.
-    tk::printAt(card.surface(), tk::palette::black, 16, 77, 24, caption.caption());
-    for (int k = 1; k <= 13; ++k) {
-        const tk::Point at = places[static_cast<size_t>(k)];
-        tk::printAt(card.surface(), tk::palette::blue, 8, at.x, at.y, carddata[static_cast<size_t>(k)]);
-    }
+    tk::printAt(card.surface(), tk::palette::black, 16, nameAt.x, nameAt.y, caption.caption());
+    for (size_t k = 1; k <= 13; ++k)
+        tk::printAt(card.surface(), tk::palette::blue, 8, places[k].x, places[k].y, carddata[k]);
     card.refresh();
 }
 

@@ -55,7 +55,9 @@ const Entry* byName(QStringView name, int first = 1, int last = kEntries);
 // The playername for one of the eleven titles that carry a reading; any other text unchanged.
 QString nameFromTitle(const QString& title);
 
-// Top-left of entry n's 45 x 45 portrait on the portrait sheet.
-constexpr tk::Point portraitCell(int n) { return {45 * ((n - 1) % 11), 45 * ((n - 1) / 11)}; }
+// Every portrait is square, on the sheet and wherever it is copied.
+constexpr int portraitSize = 45;
+// Top-left of entry n's portrait on the portrait sheet: row (n-1) div 11, column (n-1) mod 11.
+constexpr tk::Point portraitCell(int n) { return {portraitSize * ((n - 1) % 11), portraitSize * ((n - 1) / 11)}; }
 
 }  // namespace roster

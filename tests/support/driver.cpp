@@ -1,5 +1,6 @@
 #include "support/driver.h"
 
+#include "game/picture5.h"
 #include "game/rules.h"
 #include "roster/roster.h"
 #include "toolkit/colour.h"
@@ -174,7 +175,7 @@ void Driver::jumpTo(Phase p)
         const int r = game::roundOf(n), t = (n - 1) % 4;
         game::panelentry(f, t, r, (*rosters[t])[static_cast<size_t>(r)]);
     }
-    game::cleanboard::save(f);
+    game::picture5::save(f, game::picture5::cleanboard);
     game::draftend(f);
     const Phase steps[] = {Phase::TeamName, Phase::MatchFormat, Phase::FormatChosen, Phase::LeagueTable,
                            Phase::BattingOrder, Phase::StartingPitcher, Phase::BattingFirstDice, Phase::Closing};
@@ -215,11 +216,11 @@ void Driver::jumpTo(Phase p)
 
 bool Driver::showsOk(const tk::Surface& on, Point at, bool pressed) const
 {
-    namespace ok = game::okbutton;
-    const Point cell = pressed ? ok::downCell : ok::upCell;
+    namespace sprites = game::sprites;
+    const Point cell = pressed ? sprites::okdown : sprites::okup;
     const tk::Surface& sheet = form_->Picture4.surface();
-    for (int y = 0; y < ok::height; ++y)
-        for (int x = 0; x < ok::width; ++x)
+    for (int y = 0; y < sprites::okHeight; ++y)
+        for (int x = 0; x < sprites::okWidth; ++x)
             if (on.pixel(at.x + x, at.y + y) != sheet.pixel(cell.x + x, cell.y + y))
                 return false;
     return true;

@@ -3,6 +3,7 @@
 
 #include "game/form1.h"
 #include "game/okbutton.h"
+#include "game/screens.h"
 #include "toolkit/testing.h"
 
 #include <QImage>

@@ -3,6 +3,8 @@
 #include "assetgen.h"
 #include "picture_draw.h"
 
+#include "game/sprites.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -97,7 +99,7 @@ void pip(QImage& image, double cx, double cy, double diameter, QRgb colour)
 
 void dieFace(QImage& sheet, int face)
 {
-    const int x0 = 0, y0 = 111 + 32 * (face - 1);
+    const int x0 = game::sprites::dieface(face).x, y0 = game::sprites::dieface(face).y;
     box(sheet, x0, y0, x0 + 31, y0 + 31, kWhite);
     frame(sheet, x0, y0, x0 + 31, y0 + 31, kBlack);
     const double lo = 8.0, mid = 16.0, hi = 24.0;
@@ -160,12 +162,14 @@ void throwMark(QImage& sheet, int x0, int y0)
 
 void takenMarks(QImage& sheet)
 {
-    box(sheet, 0, 180, sheet.width() - 1, 224, kWhite);
+    namespace sprites = game::sprites;
+    const int y0 = sprites::takenColour.y, size = roster::portraitSize;
+    box(sheet, 0, y0, sheet.width() - 1, y0 + size - 1, kWhite);
     // One glyph for both cells, so that the mask and the colour cover the same pixels.
     const draw::Style bold{true, 0.0};
-    for (const auto& [x0, ink] : {std::pair{0, kRed}, std::pair{45, kBlack}}) {
-        frame(sheet, x0, 180, x0 + 44, 224, ink);
-        draw::letterCentred(sheet, QStringLiteral("済"), x0 + 21.0, 0, 189, 29, ink, bold);
+    for (const auto& [x0, ink] : {std::pair{sprites::takenColour.x, kRed}, std::pair{sprites::takenMask.x, kBlack}}) {
+        frame(sheet, x0, y0, x0 + size - 1, y0 + size - 1, ink);
+        draw::letterCentred(sheet, QStringLiteral("済"), x0 + 21.0, 0, y0 + 9, 29, ink, bold);
     }
 }
 
@@ -174,13 +178,15 @@ void takenMarks(QImage& sheet)
 QImage spriteSheet()
 {
     QImage sheet = blank(452, 304);
+    namespace sprites = game::sprites;
     // The raised card under a lifted portrait; its face a shade paler than the board.
-    raised(sheet, 0, 0, 53, 53, qRgb(255, 255, 191));
-    okButton(sheet, 53, false);
-    okButton(sheet, 82, true);
+    raised(sheet, sprites::embosscard.x, sprites::embosscard.y, sprites::embosscardSize, sprites::embosscardSize,
+           qRgb(255, 255, 191));
+    okButton(sheet, sprites::okup.y, false);
+    okButton(sheet, sprites::okdown.y, true);
     for (int face = 1; face <= 6; ++face)
         dieFace(sheet, face);
-    throwMark(sheet, 42, 123);
+    throwMark(sheet, sprites::throwmark.x, sprites::throwmark.y);
     return sheet;
 }
 
