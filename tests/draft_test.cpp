@@ -498,10 +498,15 @@ TEST(Draft, PressesThatPickNothing)
     EXPECT_EQ(f.Label1(0).caption(), roster::byNumber(1)->proftitle.toString());
     EXPECT_TRUE(board(f) == cleanboard(f));
 
-    // On an entry a computer team took.
+    // On an entry a computer team took, straight from a lifted one: the old lift goes, none comes.
     int cpu = 2;
     while (f.taken[static_cast<size_t>(cpu)] == 0)
         ++cpu;
+    int free = 2;
+    while (f.taken[static_cast<size_t>(free)] == 1)
+        ++free;
+    hover(d, free);
+    ASSERT_TRUE(board(f) == lifted(f, free));
     hover(d, cpu);
     EXPECT_TRUE(f.Picture3.visible());
     EXPECT_EQ(f.Label1(0).caption(), roster::byNumber(cpu)->proftitle.toString());
