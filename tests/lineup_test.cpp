@@ -136,12 +136,16 @@ TEST(Lineup, LeavingANameForTheWindowOrAHeaderUnhighlightsAndBlanks)
     struct Case {
         int name;
         int header;  // -1: the window's own surface
+        Phase phase = Phase::BattingOrder;
     };
-    const Case cases[] = {{3, -1}, {3, 22}, {15, 35}, {15, -1}};
+    const Case cases[] = {{3, -1}, {3, 22}, {15, 35}, {15, -1}, {4, -1, Phase::StartingPitcher}};
     for (const Case& c : cases) {
         Driver d;
         Form1& f = d.f();
-        openLineup(d);
+        if (c.phase == Phase::BattingOrder)
+            openLineup(d);
+        else
+            d.jumpTo(c.phase);
         const QImage blank = card(f);
         d.moveOn(f.Label2(c.name), 2, 2);
         expectState(f.Label2(c.name), palette::yellow, 16, "hovered");
