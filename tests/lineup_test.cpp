@@ -181,15 +181,21 @@ TEST(Lineup, TwoClicksSwapTheUsersNames)
 {
     struct Case {
         int a, b;
+        int earlierA = -1, earlierB = -1;  // a swap made first, so that a's name is no longer its draft pick
     };
-    const Case cases[] = {{1, 9}, {0, 8}, {10, 2}};
+    const Case cases[] = {{1, 9}, {0, 8}, {10, 2}, {9, 2, 1, 9}};
     for (const Case& c : cases) {
         Driver d;
         Form1& f = d.f();
         openLineup(d);
+        const QImage blank = card(f);
+        if (c.earlierA >= 0) {
+            d.clickOn(f.Label2(c.earlierA), 2, 2);
+            d.clickOn(f.Label2(c.earlierB), 2, 2);
+            d.move(300, 480);
+        }
         const auto before = captions(f);
         const auto drafted = f.youroster;
-        const QImage blank = card(f);
         const QString nameA = before[static_cast<size_t>(c.a)];
 
         d.clickOn(f.Label2(c.a), 2, 2);
