@@ -53,6 +53,17 @@ QSize fitted(const QString& caption, double points)
 
 QSize sizeOf(const tk::Control& c) { return {c.width(), c.height()}; }
 
+// The window's own surface as a line-up screen leaves it: the cleared green, the prompt and, while
+// the batting order is set, its OK.
+QImage windowWith(Form1& f, const QString& prompt, bool ok)
+{
+    tk::Surface want(792, 545, palette::green);
+    tk::printAt(want, palette::white, 18, 10, 10, prompt);
+    if (ok)
+        game::okbutton::draw(want, {230, 500}, false, f.Picture4.surface());
+    return imageOf(want).copy();
+}
+
 }  // namespace
 
 TEST(Lineup, TheScreenBuildShowsBothLineupsAndSavesTheBlankCard)
@@ -68,6 +79,8 @@ TEST(Lineup, TheScreenBuildShowsBothLineupsAndSavesTheBlankCard)
     EXPECT_EQ(d.pixel(400, 460), palette::green) << "the league table's OK is gone";
     EXPECT_TRUE(d.showsOk({230, 500}, false));
     EXPECT_GT(d.count(10, 10, 780, 40, palette::white), 300);
+    EXPECT_TRUE(imageOf(f.form.surface()) ==
+                windowWith(f, QStringLiteral("打順を決めてください（打順を交代したい２人をクリック）。"), true));
 
     for (int k = 0; k < 44; ++k)
         EXPECT_TRUE(f.Label2(k).visible()) << k;
@@ -267,7 +280,10 @@ TEST(Lineup, TheOkOrdersTheComputersLineupAndDropsAPendingChoice)
     d.clickOn(f.Label2(2), 2, 2);
     ASSERT_EQ(f.sel, 3);
 
-    d.click(346, 529);
+    d.move(346, 529);
+    d.press(346, 529);
+    EXPECT_TRUE(d.showsOk({230, 500}, true));
+    d.release(346, 529);
     EXPECT_EQ(f.phase, Phase::StartingPitcher);
     EXPECT_EQ(f.idx, 10);
     EXPECT_EQ(f.sel, 0);
@@ -288,6 +304,7 @@ TEST(Lineup, TheOkOrdersTheComputersLineupAndDropsAPendingChoice)
     EXPECT_TRUE(std::equal(dealt.begin() + 1, dealt.end(), ordered.begin() + 1));
     EXPECT_EQ(d.pixel(260, 510), palette::green) << "no OK in the new phase";
     EXPECT_GT(d.count(10, 10, 780, 40, palette::white), 100);
+    EXPECT_TRUE(imageOf(f.form.surface()) == windowWith(f, QStringLiteral("先発投手を決定してください。"), false));
 }
 
 TEST(Lineup, TheComputersOrderTakesExactlyTenPasses)
