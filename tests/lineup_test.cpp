@@ -53,6 +53,17 @@ QSize fitted(const QString& caption, double points)
 
 QSize sizeOf(const tk::Control& c) { return {c.width(), c.height()}; }
 
+// The window's own surface as a line-up screen leaves it: the cleared green, the prompt and, while
+// the batting order is set, its OK.
+QImage windowWith(Form1& f, const QString& prompt, bool ok)
+{
+    tk::Surface want(792, 545, palette::green);
+    tk::printAt(want, palette::white, 18, 10, 10, prompt);
+    if (ok)
+        game::okbutton::draw(want, {230, 500}, false, f.Picture4.surface());
+    return imageOf(want).copy();
+}
+
 }  // namespace
 
 TEST(Lineup, TheScreenBuildShowsBothLineupsAndSavesTheBlankCard)
@@ -68,6 +79,8 @@ TEST(Lineup, TheScreenBuildShowsBothLineupsAndSavesTheBlankCard)
     EXPECT_EQ(d.pixel(400, 460), palette::green) << "the league table's OK is gone";
     EXPECT_TRUE(d.showsOk({230, 500}, false));
     EXPECT_GT(d.count(10, 10, 780, 40, palette::white), 300);
+    EXPECT_TRUE(imageOf(f.form.surface()) ==
+                windowWith(f, QStringLiteral("打順を決めてください（打順を交代したい２人をクリック）。"), true));
 
     for (int k = 0; k < 44; ++k)
         EXPECT_TRUE(f.Label2(k).visible()) << k;
@@ -136,12 +149,16 @@ TEST(Lineup, LeavingANameForTheWindowOrAHeaderUnhighlightsAndBlanks)
     struct Case {
         int name;
         int header;  // -1: the window's own surface
+        Phase phase = Phase::BattingOrder;
     };
-    const Case cases[] = {{3, -1}, {3, 22}, {15, 35}, {15, -1}};
+    const Case cases[] = {{3, -1}, {3, 22}, {15, 35}, {15, -1}, {4, -1, Phase::StartingPitcher}};
     for (const Case& c : cases) {
         Driver d;
         Form1& f = d.f();
-        openLineup(d);
+        if (c.phase == Phase::BattingOrder)
+            openLineup(d);
+        else
+            d.jumpTo(c.phase);
         const QImage blank = card(f);
         d.moveOn(f.Label2(c.name), 2, 2);
         expectState(f.Label2(c.name), palette::yellow, 16, "hovered");
@@ -177,15 +194,21 @@ TEST(Lineup, TwoClicksSwapTheUsersNames)
 {
     struct Case {
         int a, b;
+        int earlierA = -1, earlierB = -1;  // a swap made first, so that a's name is no longer its draft pick
     };
-    const Case cases[] = {{1, 9}, {0, 8}, {10, 2}};
+    const Case cases[] = {{1, 9}, {0, 8}, {10, 2}, {9, 2, 1, 9}};
     for (const Case& c : cases) {
         Driver d;
         Form1& f = d.f();
         openLineup(d);
+        const QImage blank = card(f);
+        if (c.earlierA >= 0) {
+            d.clickOn(f.Label2(c.earlierA), 2, 2);
+            d.clickOn(f.Label2(c.earlierB), 2, 2);
+            d.move(300, 480);
+        }
         const auto before = captions(f);
         const auto drafted = f.youroster;
-        const QImage blank = card(f);
         const QString nameA = before[static_cast<size_t>(c.a)];
 
         d.clickOn(f.Label2(c.a), 2, 2);
@@ -257,7 +280,10 @@ TEST(Lineup, TheOkOrdersTheComputersLineupAndDropsAPendingChoice)
     d.clickOn(f.Label2(2), 2, 2);
     ASSERT_EQ(f.sel, 3);
 
-    d.click(346, 529);
+    d.move(346, 529);
+    d.press(346, 529);
+    EXPECT_TRUE(d.showsOk({230, 500}, true));
+    d.release(346, 529);
     EXPECT_EQ(f.phase, Phase::StartingPitcher);
     EXPECT_EQ(f.idx, 10);
     EXPECT_EQ(f.sel, 0);
@@ -278,6 +304,7 @@ TEST(Lineup, TheOkOrdersTheComputersLineupAndDropsAPendingChoice)
     EXPECT_TRUE(std::equal(dealt.begin() + 1, dealt.end(), ordered.begin() + 1));
     EXPECT_EQ(d.pixel(260, 510), palette::green) << "no OK in the new phase";
     EXPECT_GT(d.count(10, 10, 780, 40, palette::white), 100);
+    EXPECT_TRUE(imageOf(f.form.surface()) == windowWith(f, QStringLiteral("先発投手を決定してください。"), false));
 }
 
 TEST(Lineup, TheComputersOrderTakesExactlyTenPasses)

@@ -147,6 +147,16 @@ TEST(Pictures, TakenMarksCoverTheSamePixelsInPureColours)
 TEST(Pictures, DieFacesHaveBorderAndPips)
 {
     const QImage sheet = assetgen::spriteSheet();
+    // Pip centres in the cell: 2 and 3 run down from the top left, 6 stands in two columns.
+    const std::vector<std::pair<int, int>> pipsAt[7] = {
+        {},
+        {{16, 16}},
+        {{8, 8}, {24, 24}},
+        {{8, 8}, {16, 16}, {24, 24}},
+        {{8, 8}, {24, 8}, {8, 24}, {24, 24}},
+        {{8, 8}, {24, 8}, {16, 16}, {8, 24}, {24, 24}},
+        {{8, 8}, {8, 16}, {8, 24}, {24, 8}, {24, 16}, {24, 24}},
+    };
     for (int face = 1; face <= 6; ++face) {
         const int top = 111 + 32 * (face - 1);
         for (int i = 0; i < 32; ++i) {
@@ -188,6 +198,8 @@ TEST(Pictures, DieFacesHaveBorderAndPips)
             EXPECT_EQ(red, 0) << face;
             EXPECT_EQ(black, face) << face;
         }
+        for (const auto& [x, y] : pipsAt[face])
+            EXPECT_NE(at(sheet, x, top + y), kWhite) << "face " << face << " has no pip at " << x << "," << y;
     }
 }
 
