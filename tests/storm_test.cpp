@@ -96,35 +96,44 @@ private:
     {
         Form1& f = d_->f();
         if (chance(0.6)) {
+            // Somewhere in the control, or in the OK button of the phase, both edges included.
+            const auto within = [this](const tk::Control& c) {
+                return QPoint(c.left() + pick(c.width()), c.top() + pick(c.height()));
+            };
+            const auto ok = [this](Phase p) {
+                const Point at = game::okbutton::placeOf(p);
+                return QPoint(at.x + pick(game::sprites::okWidth + 1), at.y + pick(game::sprites::okHeight + 1));
+            };
             switch (f.phase) {
             case Phase::Lottery:
-                return {180 + pick(453), 100 + 106 * pick(4) + pick(77)};
+                return {game::cardLeft + pick(game::cardRight - game::cardLeft + 1),
+                        game::cardTops[pick(4)] + pick(game::cardHeight + 1)};
             case Phase::LotteryResult:
-                return {400 + pick(117), 10 + pick(30)};
+                return ok(f.phase);
             case Phase::UserPick: {
-                const int n = 1 + pick(44);
-                return {8 + 24 + 69 * ((n - 1) % 11) + pick(46), 40 + 15 + 60 * ((n - 1) / 11) + pick(46)};
+                const Point at = game::poolcellOnWindow(1 + pick(44));
+                return {at.x + pick(roster::portraitSize + 1), at.y + pick(roster::portraitSize + 1)};
             }
             case Phase::TeamName:
             case Phase::DraftDone:
                 return {pick(792), pick(545)};
             case Phase::MatchFormat:
-                return {50 + 150 * pick(3) + pick(96), 350 + pick(26)};
+                return {game::choiceLeft[pick(3)] + pick(game::choiceWidth), game::choiceTop + pick(game::choiceHeight)};
             case Phase::FormatChosen:
             case Phase::LeagueTable:
-                return {350 + pick(117), 450 + pick(30)};
+                return ok(f.phase);
             case Phase::BattingOrder:
                 if (chance(0.3))
-                    return {230 + pick(117), 500 + pick(30)};
+                    return ok(f.phase);
                 [[fallthrough]];
             case Phase::StartingPitcher: {
                 const int i = pick(22);
-                return {(i < 11 ? 104 : 416) + pick(40), 120 + 32 * (i % 11) + pick(16)};
+                return {(i < 11 ? game::userNameLeft : game::cpuNameLeft) + pick(40), game::rowTop(i % 11) + pick(16)};
             }
             case Phase::BattingFirstDice:
-                return chance(0.5) ? QPoint(472 + pick(296), 312 + pick(215)) : QPoint(230 + pick(116), 500 + pick(29));
+                return chance(0.5) ? within(f.Picture7) : within(f.Picture8);
             case Phase::Closing:
-                return {320 + pick(116), 450 + pick(29)};
+                return within(f.Picture8);
             default:
                 break;
             }

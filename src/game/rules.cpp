@@ -14,14 +14,6 @@ constexpr int16_t placeByRound[4][11] = {
     {4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2},
 };
 
-// The overall picks 1..44 a team makes in rounds 1..11, by its round-1 position 1..4.
-constexpr int16_t picksByRound[4][11] = {
-    {1, 8, 11, 14, 17, 24, 27, 30, 33, 40, 43},
-    {2, 7, 12, 13, 18, 23, 28, 29, 34, 39, 44},
-    {3, 6, 9, 16, 19, 22, 25, 32, 35, 38, 41},
-    {4, 5, 10, 15, 20, 21, 26, 31, 36, 37, 42},
-};
-
 // The names the computer teams roll from; all differ.
 constexpr const char16_t* teamlist[21] = {
     u"土壇場青空打撃隊", u"ミラクルボンバー", u"マシュマロ",     u"メテオライト",   u"霞野ドルフィン",
@@ -72,10 +64,12 @@ void nominationOrder(State& s)
 {
     for (int t = 0; t < 4; ++t) {
         const int first = cell(s.firstpos, t) - 1;
-        for (int r = 1; r <= 11; ++r)
-            cell(s.roundpos, 4 * (r - 1) + t) = placeByRound[first][r - 1];
-        for (const int16_t p : picksByRound[first])
-            cell(s.pickowner, p) = static_cast<int16_t>(t);
+        for (int r = 1; r <= 11; ++r) {
+            const int16_t place = placeByRound[first][r - 1];
+            cell(s.roundpos, 4 * (r - 1) + t) = place;
+            // Round r's picks are 4(r-1)+1 .. 4(r-1)+4, in the order of the places.
+            cell(s.pickowner, 4 * (r - 1) + place) = static_cast<int16_t>(t);
+        }
     }
 }
 
