@@ -174,17 +174,27 @@ TEST(Naming, TheComputerTeamsGetThreeDifferentNamesAndEveryNameForEveryTeam)
 
 TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
 {
-    // A run in which a computer team is called 鬼99番隊, whose digits can be typed in the other width.
-    uint64_t seed = 1;
-    std::array<QString, 4> names;
-    for (;; ++seed) {
+    // A run in which a computer team is called 鬼99番隊, whose digits can be typed in the other width,
+    // and for each team's place a run in which that team's name has letters, which can be typed in
+    // the other case.
+    struct Run {
+        uint64_t seed = 0;
+        std::array<QString, 4> names;
+    };
+    Run digits, lettered[4];
+    const auto found = [&] { return digits.seed && lettered[1].seed && lettered[2].seed && lettered[3].seed; };
+    for (uint64_t seed = 1; !found(); ++seed) {
+        ASSERT_LT(seed, 400u);
         Driver d(seed);
         toTeamName(d);
-        names = d.f().teamname;
-        if (listIndex(names[1]) == 7 || listIndex(names[2]) == 7 || listIndex(names[3]) == 7)
-            break;
-        ASSERT_LT(seed, 200u);
+        const std::array<QString, 4>& drawn = d.f().teamname;
+        if (!digits.seed && (listIndex(drawn[1]) == 7 || listIndex(drawn[2]) == 7 || listIndex(drawn[3]) == 7))
+            digits = {seed, drawn};
+        for (int t = 1; t <= 3; ++t)
+            if (!lettered[t].seed && (listIndex(drawn[t]) == 17 || listIndex(drawn[t]) == 20))
+                lettered[t] = {seed, drawn};
     }
+    const std::array<QString, 4>& names = digits.names;
     QString undrawn;
     for (int k = 0; undrawn.isEmpty(); ++k)
         if (names[1] != QString::fromUtf16(teamlist[k]) && names[2] != QString::fromUtf16(teamlist[k]) &&
@@ -194,6 +204,7 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
     struct Case {
         QString name;
         QString refusal;  // empty: accepted
+        const Run* run = nullptr;  // none: the run with 鬼99番隊
     };
     const Case cases[] = {
         {QString(), blankMessage},
@@ -211,15 +222,19 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
         {QStringLiteral("鬼9９番隊"), {}},
         {QStringLiteral("鬼99番隊 "), {}},
         {undrawn, {}},
+        {lettered[1].names[1].toLower(), {}, &lettered[1]},
+        {lettered[2].names[2].toLower(), {}, &lettered[2]},
+        {lettered[3].names[3].toLower(), {}, &lettered[3]},
     };
     int n = 0;
     for (const Case& c : cases) {
         const std::string what = QStringLiteral("\"%1\"").arg(c.name).toStdString();
-        Driver d(seed);
+        const Run& run = c.run ? *c.run : digits;
+        Driver d(run.seed);
         Form1& f = d.f();
         toTeamName(d);
         for (int t = 1; t <= 3; ++t)
-            ASSERT_EQ(f.teamname[t], names[t]) << "the same run every time";
+            ASSERT_EQ(f.teamname[t], run.names[t]) << "the same run every time";
         typeInto(widgetOf(f.Text1), c.name);
         ASSERT_EQ(f.Text1.text(), c.name);
 
