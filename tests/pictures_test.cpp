@@ -1,5 +1,6 @@
 // The drawn pictures against the pixel rules the game relies on.
 #include "../tools/assetgen/assetgen.h"
+#include "../tools/assetgen/picture_draw.h"
 
 #include <QImage>
 #include <QRect>
@@ -27,6 +28,24 @@ QRect inkBox(const QImage& image, const QRect& area, const std::function<bool(QR
             if (ink(at(image, x, y)))
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// Whether the glyph's ink stands somewhere inside `area`, exactly: its inked pixels in the colour
+// and the rest of its ink box not.
+bool holdsGlyph(const QImage& image, const QRect& area, const assetgen::draw::Mask& m, QRgb colour)
+{
+    const QRect ink = m.ink();
+    for (int top = area.top(); top + ink.height() - 1 <= area.bottom(); ++top)
+        for (int left = area.left(); left + ink.width() - 1 <= area.right(); ++left) {
+            bool same = true;
+            for (int y = 0; same && y < ink.height(); ++y)
+                for (int x = 0; same && x < ink.width(); ++x)
+                    same = (at(image, left + x, top + y) == colour)
+                           == m.at(m.ox + ink.left() + x, m.oy + ink.top() + y);
+            if (same)
+                return true;
+        }
+    return false;
 }
 
 // The two-pixel raised edge: black bottom and right, white top and left, then grey and light grey.
@@ -312,9 +331,9 @@ TEST(Pictures, LeagueTableLinesSkipEachTeamsOwnRow)
 TEST(Pictures, LeagueTableHeadersAreCentredInTheirRows)
 {
     const QImage table = assetgen::leagueTable();
-    const struct { int left, right, top, bottom; QRgb colour; } headers[] = {
-        {161, 276, 11, 23, kRed},  {278, 393, 11, 23, kBlue}, {395, 510, 11, 23, kBlue},
-        {512, 627, 11, 23, kBlue}, {629, 699, 9, 25, kBlack},
+    const struct { const char16_t* text; int left, right, top, bottom; QRgb colour; } headers[] = {
+        {u"ＹＯＵ", 161, 276, 11, 23, kRed},  {u"ＣＰ１", 278, 393, 11, 23, kBlue}, {u"ＣＰ２", 395, 510, 11, 23, kBlue},
+        {u"ＣＰ３", 512, 627, 11, 23, kBlue}, {u"得点", 629, 699, 9, 25, kBlack},
     };
     for (const auto& h : headers) {
         const QRect cell(QPoint(h.left, 1), QPoint(h.right, 31));
@@ -324,6 +343,12 @@ TEST(Pictures, LeagueTableHeadersAreCentredInTheirRows)
         EXPECT_EQ(ink.bottom(), h.bottom) << h.left;
         EXPECT_LE(std::abs((ink.left() + ink.right()) - (h.left + h.right)), 2) << h.left;
         EXPECT_EQ(inkBox(table, cell, [&](QRgb c) { return c != colour && c != kWhite; }), QRect()) << h.left;
+        // Each column is headed by its own team: every glyph of the text, bold and slanted, stands in it.
+        const QString text = QString::fromUtf16(h.text);
+        const std::vector<assetgen::draw::Mask> glyphs = assetgen::draw::glyphsOfHeight(text, h.bottom - h.top + 1, {true, 0.25});
+        ASSERT_EQ(glyphs.size(), size_t(text.size()));
+        for (size_t i = 0; i < glyphs.size(); ++i)
+            EXPECT_TRUE(holdsGlyph(table, cell, glyphs[i], colour)) << text.toStdString() << " glyph " << i;
     }
     EXPECT_EQ(inkBox(table, QRect(QPoint(1, 1), QPoint(159, 31)), [](QRgb c) { return c != kWhite; }), QRect());
 }
