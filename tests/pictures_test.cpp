@@ -324,6 +324,17 @@ TEST(Pictures, LeagueTableLinesSkipEachTeamsOwnRow)
 
     const QImage first = table.copy(emblem.translated(places[0]));
     EXPECT_FALSE(inkBox(first, emblem, [](QRgb c) { return c != kWhite; }).isEmpty());
+    // The glove at the left, the word between, the batter at the right: the emblem reads as one.
+    const QRect glove = inkBox(first, emblem, [](QRgb c) {
+        return qRed(c) > qGreen(c) && qGreen(c) > qBlue(c) && qRed(c) - qBlue(c) > 60 && qRed(c) >= 100 && qRed(c) < 255;
+    });
+    const QRect word = inkBox(first, emblem, [](QRgb c) { return qRed(c) == 255 && qGreen(c) >= 140 && qBlue(c) <= 30; });
+    const QRect batter = inkBox(first, emblem, [](QRgb c) { return c == kBlack; });
+    ASSERT_FALSE(glove.isEmpty() || word.isEmpty() || batter.isEmpty());
+    EXPECT_LT(glove.right(), 29);
+    EXPECT_GE(word.left(), 20);
+    EXPECT_LE(word.right(), 70);
+    EXPECT_GE(batter.left(), 58);
     for (const QPoint& p : places)
         EXPECT_EQ(table.copy(emblem.translated(p)), first) << p.x();
 }
