@@ -256,7 +256,9 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
             ++releases;
             release(x, y);
         };
+        bool upBehindTheBox = false;
         MessageWatch watch([&] {
+            upBehindTheBox = d.showsOk({310, 60}, false);
             probing = true;
             d.click(320, 75);
             probing = false;
@@ -281,6 +283,7 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
             EXPECT_TRUE(f.Text1.visible()) << what;
             EXPECT_TRUE(f.Text1.hasFocus()) << what;
             EXPECT_TRUE(d.showsOk({310, 60}, false)) << what;
+            EXPECT_TRUE(upBehindTheBox) << what << ": the OK is taken back before the message shows";
         } else {
             EXPECT_TRUE(watch.seen.empty()) << what;
             EXPECT_EQ(f.phase, Phase::MatchFormat) << what;
