@@ -153,9 +153,13 @@ TEST(Naming, TheNamingScreenShowsThePromptTheBoxTheOkAndTheComputerTeams)
 TEST(Naming, TheComputerTeamsGetThreeDifferentNamesAndEveryNameForEveryTeam)
 {
     std::set<int> seen[4];
+    // How far down the list each name lies from the one before it: a name already taken is rolled
+    // again, so every step 1..20 is as likely.
+    int steps[4][21] = {};
     game::State f;
     tk::Random random(11);
-    for (int run = 0; run < 400; ++run) {
+    const int runs = 4000;
+    for (int run = 0; run < runs; ++run) {
         game::rollTeamNames(f, random);
         int drawn[4] = {};
         for (int t = 1; t <= 3; ++t) {
@@ -167,9 +171,18 @@ TEST(Naming, TheComputerTeamsGetThreeDifferentNamesAndEveryNameForEveryTeam)
         ASSERT_NE(drawn[1], drawn[3]) << run;
         ASSERT_NE(drawn[2], drawn[3]) << run;
         EXPECT_EQ(f.idx, drawn[3]) << "the last roll stays in the scratch variable";
+        ++steps[2][(drawn[2] - drawn[1] + 21) % 21];
+        ++steps[3][(drawn[3] - drawn[2] + 21) % 21];
     }
     for (int t = 1; t <= 3; ++t)
         EXPECT_EQ(seen[t].size(), 21u) << "team " << t;
+    for (int t = 2; t <= 3; ++t) {
+        const double expected = runs / 20.0;
+        double chi = 0;
+        for (int k = 1; k <= 20; ++k)
+            chi += (steps[t][k] - expected) * (steps[t][k] - expected) / expected;
+        EXPECT_LT(chi, 50.8) << "team " << t;  // chi-square, 19 degrees of freedom, p = 1e-4
+    }
 }
 
 TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
