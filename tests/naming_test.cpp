@@ -153,9 +153,13 @@ TEST(Naming, TheNamingScreenShowsThePromptTheBoxTheOkAndTheComputerTeams)
 TEST(Naming, TheComputerTeamsGetThreeDifferentNamesAndEveryNameForEveryTeam)
 {
     std::set<int> seen[4];
+    // How far down the list each name lies from the one before it: a name already taken is rolled
+    // again, so every step 1..20 is as likely.
+    int steps[4][21] = {};
     game::State f;
     tk::Random random(11);
-    for (int run = 0; run < 400; ++run) {
+    const int runs = 4000;
+    for (int run = 0; run < runs; ++run) {
         game::rollTeamNames(f, random);
         int drawn[4] = {};
         for (int t = 1; t <= 3; ++t) {
@@ -167,24 +171,43 @@ TEST(Naming, TheComputerTeamsGetThreeDifferentNamesAndEveryNameForEveryTeam)
         ASSERT_NE(drawn[1], drawn[3]) << run;
         ASSERT_NE(drawn[2], drawn[3]) << run;
         EXPECT_EQ(f.idx, drawn[3]) << "the last roll stays in the scratch variable";
+        ++steps[2][(drawn[2] - drawn[1] + 21) % 21];
+        ++steps[3][(drawn[3] - drawn[2] + 21) % 21];
     }
     for (int t = 1; t <= 3; ++t)
         EXPECT_EQ(seen[t].size(), 21u) << "team " << t;
+    for (int t = 2; t <= 3; ++t) {
+        const double expected = runs / 20.0;
+        double chi = 0;
+        for (int k = 1; k <= 20; ++k)
+            chi += (steps[t][k] - expected) * (steps[t][k] - expected) / expected;
+        EXPECT_LT(chi, 50.8) << "team " << t;  // chi-square, 19 degrees of freedom, p = 1e-4
+    }
 }
 
 TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
 {
-    // A run in which a computer team is called 鬼99番隊, whose digits can be typed in the other width.
-    uint64_t seed = 1;
-    std::array<QString, 4> names;
-    for (;; ++seed) {
+    // A run in which a computer team is called 鬼99番隊, whose digits can be typed in the other width,
+    // and for each team's place a run in which that team's name has letters, which can be typed in
+    // the other case.
+    struct Run {
+        uint64_t seed = 0;
+        std::array<QString, 4> names;
+    };
+    Run digits, lettered[4];
+    const auto found = [&] { return digits.seed && lettered[1].seed && lettered[2].seed && lettered[3].seed; };
+    for (uint64_t seed = 1; !found(); ++seed) {
+        ASSERT_LT(seed, 400u);
         Driver d(seed);
         toTeamName(d);
-        names = d.f().teamname;
-        if (listIndex(names[1]) == 7 || listIndex(names[2]) == 7 || listIndex(names[3]) == 7)
-            break;
-        ASSERT_LT(seed, 200u);
+        const std::array<QString, 4>& drawn = d.f().teamname;
+        if (!digits.seed && (listIndex(drawn[1]) == 7 || listIndex(drawn[2]) == 7 || listIndex(drawn[3]) == 7))
+            digits = {seed, drawn};
+        for (int t = 1; t <= 3; ++t)
+            if (!lettered[t].seed && (listIndex(drawn[t]) == 17 || listIndex(drawn[t]) == 20))
+                lettered[t] = {seed, drawn};
     }
+    const std::array<QString, 4>& names = digits.names;
     QString undrawn;
     for (int k = 0; undrawn.isEmpty(); ++k)
         if (names[1] != QString::fromUtf16(teamlist[k]) && names[2] != QString::fromUtf16(teamlist[k]) &&
@@ -194,6 +217,7 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
     struct Case {
         QString name;
         QString refusal;  // empty: accepted
+        const Run* run = nullptr;  // none: the run with 鬼99番隊
     };
     const Case cases[] = {
         {QString(), blankMessage},
@@ -211,15 +235,19 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
         {QStringLiteral("鬼9９番隊"), {}},
         {QStringLiteral("鬼99番隊 "), {}},
         {undrawn, {}},
+        {lettered[1].names[1].toLower(), {}, &lettered[1]},
+        {lettered[2].names[2].toLower(), {}, &lettered[2]},
+        {lettered[3].names[3].toLower(), {}, &lettered[3]},
     };
     int n = 0;
     for (const Case& c : cases) {
         const std::string what = QStringLiteral("\"%1\"").arg(c.name).toStdString();
-        Driver d(seed);
+        const Run& run = c.run ? *c.run : digits;
+        Driver d(run.seed);
         Form1& f = d.f();
         toTeamName(d);
         for (int t = 1; t <= 3; ++t)
-            ASSERT_EQ(f.teamname[t], names[t]) << "the same run every time";
+            ASSERT_EQ(f.teamname[t], run.names[t]) << "the same run every time";
         typeInto(widgetOf(f.Text1), c.name);
         ASSERT_EQ(f.Text1.text(), c.name);
 
@@ -241,7 +269,9 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
             ++releases;
             release(x, y);
         };
+        bool upBehindTheBox = false;
         MessageWatch watch([&] {
+            upBehindTheBox = d.showsOk({310, 60}, false);
             probing = true;
             d.click(320, 75);
             probing = false;
@@ -266,6 +296,7 @@ TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
             EXPECT_TRUE(f.Text1.visible()) << what;
             EXPECT_TRUE(f.Text1.hasFocus()) << what;
             EXPECT_TRUE(d.showsOk({310, 60}, false)) << what;
+            EXPECT_TRUE(upBehindTheBox) << what << ": the OK is taken back before the message shows";
         } else {
             EXPECT_TRUE(watch.seen.empty()) << what;
             EXPECT_EQ(f.phase, Phase::MatchFormat) << what;

@@ -345,6 +345,17 @@ TEST(Pictures, LeagueTableLinesSkipEachTeamsOwnRow)
 
     const QImage first = table.copy(emblem.translated(places[0]));
     EXPECT_FALSE(inkBox(first, emblem, [](QRgb c) { return c != kWhite; }).isEmpty());
+    // The glove at the left, the word between, the batter at the right: the emblem reads as one.
+    const QRect glove = inkBox(first, emblem, [](QRgb c) {
+        return qRed(c) > qGreen(c) && qGreen(c) > qBlue(c) && qRed(c) - qBlue(c) > 60 && qRed(c) >= 100 && qRed(c) < 255;
+    });
+    const QRect word = inkBox(first, emblem, [](QRgb c) { return qRed(c) == 255 && qGreen(c) >= 140 && qBlue(c) <= 30; });
+    const QRect batter = inkBox(first, emblem, [](QRgb c) { return c == kBlack; });
+    ASSERT_FALSE(glove.isEmpty() || word.isEmpty() || batter.isEmpty());
+    EXPECT_LT(glove.right(), 29);
+    EXPECT_GE(word.left(), 20);
+    EXPECT_LE(word.right(), 70);
+    EXPECT_GE(batter.left(), 58);
     for (const QPoint& p : places)
         EXPECT_EQ(table.copy(emblem.translated(p)), first) << p.x();
 }
@@ -352,9 +363,9 @@ TEST(Pictures, LeagueTableLinesSkipEachTeamsOwnRow)
 TEST(Pictures, LeagueTableHeadersAreCentredInTheirRows)
 {
     const QImage table = assetgen::leagueTable();
-    const struct { int left, right, top, bottom; QRgb colour; } headers[] = {
-        {161, 276, 11, 23, kRed},  {278, 393, 11, 23, kBlue}, {395, 510, 11, 23, kBlue},
-        {512, 627, 11, 23, kBlue}, {629, 699, 9, 25, kBlack},
+    const struct { const char16_t* text; int left, right, top, bottom; QRgb colour; } headers[] = {
+        {u"ＹＯＵ", 161, 276, 11, 23, kRed},  {u"ＣＰ１", 278, 393, 11, 23, kBlue}, {u"ＣＰ２", 395, 510, 11, 23, kBlue},
+        {u"ＣＰ３", 512, 627, 11, 23, kBlue}, {u"得点", 629, 699, 9, 25, kBlack},
     };
     for (const auto& h : headers) {
         const QRect cell(QPoint(h.left, 1), QPoint(h.right, 31));
@@ -364,6 +375,12 @@ TEST(Pictures, LeagueTableHeadersAreCentredInTheirRows)
         EXPECT_EQ(ink.bottom(), h.bottom) << h.left;
         EXPECT_LE(std::abs((ink.left() + ink.right()) - (h.left + h.right)), 2) << h.left;
         EXPECT_EQ(inkBox(table, cell, [&](QRgb c) { return c != colour && c != kWhite; }), QRect()) << h.left;
+        // Each column is headed by its own team: every glyph of the text, bold and slanted, stands in it.
+        const QString text = QString::fromUtf16(h.text);
+        const std::vector<assetgen::draw::Mask> glyphs = assetgen::draw::glyphsOfHeight(text, h.bottom - h.top + 1, {true, 0.25});
+        ASSERT_EQ(glyphs.size(), size_t(text.size()));
+        for (size_t i = 0; i < glyphs.size(); ++i)
+            EXPECT_TRUE(holdsGlyph(table, cell, glyphs[i], colour)) << text.toStdString() << " glyph " << i;
     }
     EXPECT_EQ(inkBox(table, QRect(QPoint(1, 1), QPoint(159, 31)), [](QRgb c) { return c != kWhite; }), QRect());
 }
