@@ -89,9 +89,50 @@ TEST(Form, DesignCaptionsAndColours)
     EXPECT_EQ(f.Label2(0).caption(), QStringLiteral("Label2"));
     EXPECT_EQ(f.Label4.caption(), QStringLiteral("Label4"));
     EXPECT_EQ(f.Label4.backColor(), palette::green);
+    EXPECT_EQ(f.Label4.fontSize(), 18);
+    EXPECT_EQ(widgetOf(f.Text1)->font().pixelSize(), 19) << "gothic 14.25";
     EXPECT_EQ(f.Label3(0).foreColor(), palette::red);
     EXPECT_EQ(f.Label3(1).foreColor(), palette::blue);
     EXPECT_EQ(f.Label3(0).backColor(), palette::yellow);
+}
+
+// Each label paints like a fresh label set up with its design font: the team banners bold and
+// italic, the line-up's headers and names bold.
+TEST(Form, LabelsPaintInTheirDesignFonts)
+{
+    Driver d;
+    Form1& f = d.f();
+    d.jumpTo(Phase::BattingOrder);
+    struct Case {
+        const char* name;
+        const tk::Label& l;
+        double size;
+        bool bold, italic;
+        tk::Align align;
+    };
+    const Case cases[] = {
+        {"Label3(0)", f.Label3(0), 18, true, true, tk::Align::Centre},
+        {"Label3(1)", f.Label3(1), 18, true, true, tk::Align::Centre},
+        {"Label2(22)", f.Label2(22), 12, true, false, tk::Align::Left},
+        {"Label2(43)", f.Label2(43), 12, true, false, tk::Align::Left},
+        {"Label2(0)", f.Label2(0), 12, true, false, tk::Align::Left},
+    };
+    tk::Window scratch{792, 545, palette::green};
+    scratch.show();
+    (void)QTest::qWaitForWindowExposed(widgetOf(scratch)->windowHandle());
+    for (const Case& c : cases) {
+        tk::Label ref{scratch, 0, 0, c.l.width(), c.l.height()};
+        ref.setCaption(c.l.caption());
+        ref.setForeColor(c.l.foreColor());
+        ref.setBackColor(c.l.backColor());
+        ref.setTransparent(c.l.transparent());
+        ref.setFontSize(c.size);
+        ref.setBold(c.bold);
+        ref.setItalic(c.italic);
+        ref.setAlign(c.align);
+        ASSERT_FALSE(c.l.caption().isEmpty()) << c.name;
+        EXPECT_EQ(widgetOf(c.l)->grab().toImage(), widgetOf(ref)->grab().toImage()) << c.name;
+    }
 }
 
 TEST(Form, ControlsOutsideTheWindowCanBeDrawnOnAndCopiedFrom)

@@ -16,6 +16,16 @@ bool isPermutation(std::array<int16_t, 4> v)
     return v == std::array<int16_t, 4>{1, 2, 3, 4};
 }
 
+// The cards' tops and their text rows: the fourth card lies 104 pixels below the third.
+constexpr int tops[4] = {100, 206, 312, 416};
+constexpr int rows[4] = {110, 216, 322, 426};
+
+void paintCards(tk::Surface& s)
+{
+    for (const int top : tops)
+        s.box(180, top, 632, top + 76, palette::paleYellow);
+}
+
 }  // namespace
 
 TEST(Lottery, TheScreenShowsThePromptAndFourCards)
@@ -31,6 +41,13 @@ TEST(Lottery, TheScreenShowsThePromptAndFourCards)
     }
     EXPECT_GT(d.count(10, 10, 780, 40, palette::white), 300);
     EXPECT_TRUE(isPermutation(d.f().lotno));
+
+    tk::Surface want(792, 545, palette::green);
+    tk::printAt(want, palette::white, 18, 10, 10, QStringLiteral("選手を指名する順番を決定しますのでクジを引いてください。"));
+    paintCards(want);
+    for (const int row : rows)
+        tk::printAt(want, palette::blue, 48, 310, row, QStringLiteral("く      じ"));
+    EXPECT_EQ(imageOf(d.f().form.surface()), imageOf(want));
 }
 
 TEST(Lottery, CardsIncludeTheirEdgesAndGapsHitNothing)
@@ -80,6 +97,19 @@ TEST(Lottery, TheResultShowsEveryTeamAndPositionAndOnlyTheFirstPressCounts)
         }
         // The OK button of the result, copied from the sprite sheet.
         EXPECT_TRUE(d.showsOk({400, 10}, false));
+        // The user's label goes under the cards drawn anew, the computer teams' labels over them.
+        tk::Surface want(792, 545, palette::green);
+        tk::printAt(want, palette::yellow, 48, 20, rows[card], QStringLiteral("ＹＯＵ"));
+        tk::printAt(want, palette::white, 18, 10, 10, QStringLiteral("下のとおり指名順位が決まりました。"));
+        paintCards(want);
+        for (int k = 0; k < 4; ++k)
+            tk::printAt(want, palette::red, 48, 310, rows[k], QString::number(f.lotno[static_cast<size_t>(k)]) + QStringLiteral("      番"));
+        d.paintOk(want, {400, 10}, false);
+        for (int t = 1; t <= 3; ++t) {
+            const auto held = std::find(f.lotno.begin(), f.lotno.end(), f.firstpos[static_cast<size_t>(t)]) - f.lotno.begin();
+            tk::printAt(want, palette::white, 48, 20, rows[held], QStringLiteral("ＣＰ") + QStringLiteral("１２３").at(t - 1));
+        }
+        EXPECT_EQ(imageOf(f.form.surface()), imageOf(want));
         d.click(400, game::cardTops[(card + 1) % 4] + 30);
         EXPECT_EQ(f.firstpos, chosen);
         EXPECT_EQ(f.phase, Phase::LotteryResult);
@@ -102,4 +132,27 @@ TEST(Lottery, EveryOrderOfTheCardsIsEquallyLikely)
     for (const auto& [order, n] : seen)
         chi += (n - 25.0) * (n - 25.0) / 25.0;
     EXPECT_LT(chi, 59.7);  // chi-square, 23 degrees of freedom, p = 1e-4
+}
+
+TEST(Lottery, EachComputerTeamDrawsAnyFreeCardAlike)
+{
+    for (int held = 1; held <= 4; ++held) {
+        game::State s;
+        s.lottaken[static_cast<size_t>(held)] = 1;
+        tk::Random random(static_cast<uint64_t>(held) * 31 + 5);
+        std::array<int, 5> counts{};
+        const int draws = 1200;
+        for (int i = 0; i < draws; ++i) {
+            const int card = game::rollFreeCard(s, random);
+            ASSERT_GE(card, 1);
+            ASSERT_LE(card, 4);
+            ASSERT_NE(card, held);
+            ++counts[static_cast<size_t>(card)];
+        }
+        double chi = 0;
+        for (int card = 1; card <= 4; ++card)
+            if (card != held)
+                chi += (counts[static_cast<size_t>(card)] - draws / 3.0) * (counts[static_cast<size_t>(card)] - draws / 3.0) / (draws / 3.0);
+        EXPECT_LT(chi, 18.4) << "card " << held << " held";  // chi-square, 2 degrees of freedom, p = 1e-4
+    }
 }

@@ -138,6 +138,7 @@ TEST(HalfWidthUnits, CountsPerCodePoint)
     const std::pair<const char16_t*, int> cases[] = {
         {u"", 0},   {u"abc 1", 5},      {u"ｱｲｳ", 3},        {u"あ", 2},   {u"Ａ", 2},
         {u"𠮷", 2}, {u"e\u0301", 3},    {u"\u200F", 2},     {u"\t", 1},   {u"ﾟ", 1},
+        {u"café", 5}, {u"｡｢｣､･", 5},
     };
     for (const auto& [text, units] : cases)
         EXPECT_EQ(tk::halfWidthUnits(QString::fromUtf16(text)), units) << QString::fromUtf16(text).toStdString();
@@ -373,9 +374,9 @@ TEST(TextBox, APasteOrAnInputMethodCommitKeepsThePartThatFits)
     {
         Box b;
         typeInto(b.edit(), QStringLiteral("あいうえおかき"));
-        QApplication::clipboard()->setText(QStringLiteral("x𠮷"));
+        QApplication::clipboard()->setText(QStringLiteral("x𠮷y"));
         QTest::keyClick(b.edit(), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(b.text.text(), QStringLiteral("あいうえおかきx")) << "a surrogate pair is never split";
+        EXPECT_EQ(b.text.text(), QStringLiteral("あいうえおかきx")) << "a surrogate pair is never split, nor is what follows it taken";
     }
 }
 

@@ -3,7 +3,8 @@
 asked, the game; every step waits until the window shows the screen it leads to, and every game must
 end with status 0.
 
-    xwin.py smoke GAME SCREENSHOTS   with openbox: the lottery, the window centred and never moved, closed
+    xwin.py smoke GAME SCREENSHOTS   with openbox and a panel: the lottery, the window centred on the
+                                     whole screen and never moved, closed
     xwin.py run GAME SCREENSHOTS     no window manager: a whole run, then the window closed in each screen
     xwin.py naming GAME SCREENSHOTS  with openbox: the name typed through a minimise and a switch of
                                      desktop, and a name pasted from several lines
@@ -19,7 +20,7 @@ import threading
 import time
 
 from PIL import Image
-from Xlib import X, XK, display, error, protocol
+from Xlib import X, XK, Xatom, Xutil, display, error, protocol
 from Xlib.ext import xtest
 
 # Generous, for a loaded machine; a wait ends as soon as the screen shows.
@@ -264,6 +265,28 @@ class Xvfb:
         self.rc.write(rc)
         self.rc.flush()
         return self.rc.name
+
+    def panel(self, height):
+        """A dock along the bottom that keeps its height from other windows, as a taskbar does: the
+        work area shrinks, the whole screen stays as it was. Returns once the window manager says so."""
+        s = self.d.screen()
+        sw, sh = s.width_in_pixels, s.height_in_pixels
+        self.dock = s.root.create_window(0, sh - height, sw, height, 0, X.CopyFromParent)
+        self.dock.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.USSize, x=0, y=sh - height, width=sw, height=height)
+        self.dock.change_property(self.d.intern_atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
+                                  [self.d.intern_atom("_NET_WM_WINDOW_TYPE_DOCK")])
+        self.dock.change_property(self.d.intern_atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
+                                  [0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, sw - 1])
+        self.dock.map()
+        workarea = self.d.intern_atom("_NET_WORKAREA")
+        end = time.monotonic() + TIMEOUT
+        while True:
+            area = s.root.get_full_property(workarea, X.AnyPropertyType)
+            if area is not None and len(area.value) >= 4 and area.value[3] == sh - height:
+                return
+            if time.monotonic() > end:
+                raise SystemExit("the window manager never gave the panel its room")
+            time.sleep(0.01)
 
     def spawn(self, args, **kw):
         self.procs.append(subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -617,6 +640,7 @@ class Watch:
 
 def smoke(path, out):
     with Xvfb(wm=True) as x:
+        x.panel(40)
         watch = Watch(x.d.get_display_name())
         g = x.start(path)
         lottery(g, replay=False).save(f"{out}/lottery.png")

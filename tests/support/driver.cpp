@@ -216,11 +216,11 @@ void Driver::jumpTo(Phase p)
 
 bool Driver::showsOk(const tk::Surface& on, Point at, bool pressed) const
 {
-    namespace sprites = game::sprites;
-    const Point cell = pressed ? sprites::okdown : sprites::okup;
+    // The sheet's cells as the sheet is drawn: 116 x 29, the button up at (0, 53), pressed at (0, 82).
+    const Point cell = pressed ? Point{0, 82} : Point{0, 53};
     const tk::Surface& sheet = form_->Picture4.surface();
-    for (int y = 0; y < sprites::okHeight; ++y)
-        for (int x = 0; x < sprites::okWidth; ++x)
+    for (int y = 0; y < 29; ++y)
+        for (int x = 0; x < 116; ++x)
             if (on.pixel(at.x + x, at.y + y) != sheet.pixel(cell.x + x, cell.y + y))
                 return false;
     return true;
