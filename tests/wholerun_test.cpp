@@ -48,22 +48,12 @@ TEST_P(WholeRun, FromTheLotteryToTheClosingOk)
         EXPECT_EQ(QPoint(f.Picture2.left(), f.Picture2.top()), QPoint(8, 40));
         EXPECT_EQ(f.pickno, position == 1 ? 1 : position);
         int turns = 0;
-        while (f.phase == Phase::UserPick) {
-            int n = 1;
-            while (f.taken[static_cast<size_t>(n)] == 1)
-                ++n;
-            const Point at = game::poolcell(n);
-            d.move(8 + at.x + 20, 40 + at.y + 20);
+        d.playDraft([&](int n) {
             EXPECT_TRUE(f.Picture3.visible());
             EXPECT_EQ(f.Label1(0).caption(), roster::byNumber(n)->proftitle.toString());
             keep(d, position, "hover");
-            const int before = f.pickno;
-            d.press(8 + at.x + 22, 40 + at.y + 22);
-            d.release(8 + at.x + 22, 40 + at.y + 22);
-            ASSERT_GT(f.pickno, before);
-            EXPECT_EQ(f.taken[static_cast<size_t>(n)], 1);
-            ASSERT_LE(++turns, 11);
-        }
+            ++turns;
+        });
         ASSERT_EQ(f.phase, Phase::DraftDone);
         keep(d, position, "draftdone");
         EXPECT_EQ(turns, 11);

@@ -97,16 +97,23 @@ void Driver::commit(const QString& text)
     QCoreApplication::sendEvent(focus, &event);
 }
 
-void Driver::playDraft()
+void Driver::playDraft(const std::function<void(int entry)>& hovered)
 {
     Form1& f = *form_;
     while (f.phase == Phase::UserPick) {
         int n = 1;
-        while (f.taken[static_cast<size_t>(n)] == 1)
+        while (n <= roster::kEntries && f.taken[static_cast<size_t>(n)] == 1)
             ++n;
+        if (n > roster::kEntries)
+            return void(ADD_FAILURE() << "the user's turn with every entry taken");
         const Point at = game::poolcell(n);
         move(8 + at.x + 20, 40 + at.y + 20);
+        if (hovered)
+            hovered(n);
+        const int before = f.pickno;
         click(8 + at.x + 22, 40 + at.y + 22);
+        if (f.pickno <= before || f.taken[static_cast<size_t>(n)] != 1)
+            return void(ADD_FAILURE() << "the click on entry " << n << " did not take it");
     }
 }
 

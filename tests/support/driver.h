@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -44,8 +45,10 @@ public:
     // A text committed by an input method, which goes to the focus if it takes input methods.
     void commit(const QString& text);
 
-    // Every turn of the user takes the first free entry, hovered first, until the draft is over.
-    void playDraft();
+    // Every turn of the user takes the first free entry, hovered first, until the draft is over;
+    // `hovered` runs at each hover, before the click, with the entry under the pointer. A turn that
+    // takes nothing fails the test and ends the play.
+    void playDraft(const std::function<void(int entry)>& hovered = {});
 
     // Brings a new game to the start of a phase the way a player gets there, by the window's own
     // events, but for the draft: from DraftDone on, the draft is dealt (dealRosters) and shown done,
