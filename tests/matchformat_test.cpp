@@ -23,8 +23,7 @@ void toMatchFormat(Driver& d, QPoint releaseAt = {700, 500})
     d.commit(QStringLiteral("ライオンズ"));
     d.click(releaseAt.x(), releaseAt.y());
     ASSERT_EQ(f.phase, Phase::MatchFormat);
-    // Whatever the sprite sheet holds, the pressed button must not look like the one up.
-    f.Picture4.surface().box(0, 82, 115, 110, 0x123456);
+    d.makePressedOkDistinct();
 }
 
 // The zone under a point, from what the window shows: the choice drawn in yellow, -1 for none.

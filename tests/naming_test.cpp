@@ -35,12 +35,11 @@ int listIndex(const QString& name)
 const QString blankMessage = QStringLiteral("チーム名を入力してください");
 const QString duplicateMessage = QStringLiteral("チーム名がダブっています");
 
-// The end of the draft; whatever the sprite sheet holds, the pressed button must not look like
-// the one up.
+// The end of the draft.
 void toDraftDone(Driver& d)
 {
     d.jumpTo(Phase::DraftDone);
-    d.f().Picture4.surface().box(0, 82, 115, 110, 0x123456);
+    d.makePressedOkDistinct();
 }
 
 void toTeamName(Driver& d)

@@ -237,3 +237,10 @@ void Driver::paintOk(tk::Surface& on, Point at, bool pressed) const
 {
     game::okbutton::draw(on, at, pressed, form_->Picture4.surface());
 }
+
+void Driver::makePressedOkDistinct()
+{
+    namespace sprites = game::sprites;
+    const Point cell = sprites::okdown;
+    form_->Picture4.surface().box(cell.x, cell.y, cell.x + sprites::okWidth - 1, cell.y + sprites::okHeight - 1, 0x123456);
+}

@@ -71,6 +71,9 @@ public:
     bool showsOk(const tk::Surface& on, Point at, bool pressed) const;
     // Paints the sprite there, for an expected image.
     void paintOk(tk::Surface& on, Point at, bool pressed) const;
+    // Fills the pressed sprite's cell of the sheet with one colour, so that whatever the sheet holds,
+    // a pressed button cannot pass for the one up.
+    void makePressedOkDistinct();
 
     // Counts the pixels of one colour inside a rectangle of the window's own image.
     int count(int x1, int y1, int x2, int y2, tk::Colour c) const;
