@@ -3,8 +3,8 @@
 
 #include "game/rules.h"
 #include "roster/roster.h"
+#include "toolkit/font_p.h"
 
-#include <QFont>
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -44,10 +44,7 @@ std::array<QString, 22> captions(Form1& f)
 // The size a name label takes for its caption: the gothic face, bold, at a size in points.
 QSize fitted(const QString& caption, double points)
 {
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(static_cast<int>(points * 96 / 72 + 0.5));
-    font.setBold(true);
-    const QFontMetrics fm(font);
+    const QFontMetrics fm(tk::gothic(points, true));
     return {fm.horizontalAdvance(caption), fm.height()};
 }
 

@@ -1,6 +1,7 @@
 // The roster is keyed by exact strings and read by three screens; these checks pin the keys,
 // the card distributions the game is balanced on, and the fit of every text in its label.
 #include "roster/roster.h"
+#include "toolkit/font_p.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -431,11 +432,9 @@ TEST(RosterProfile, FreeTextForms)
 }
 
 // Lines the text takes when wrapped at a label's width, in the pop-up's gothic face.
-int wrappedLines(QStringView text, int pixelSize, int width)
+int wrappedLines(QStringView text, double points, int width)
 {
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(pixelSize);
-    QTextLayout layout(text.toString(), font);
+    QTextLayout layout(text.toString(), tk::gothic(points));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -451,15 +450,16 @@ int wrappedLines(QStringView text, int pixelSize, int width)
 
 TEST(RosterProfile, EveryTextFitsItsLabel)
 {
-    QFont font(QStringLiteral("IPAGothic"));
-    ASSERT_EQ(QFontInfo(font).family(), QStringLiteral("IPAGothic")) << "the gothic face is needed to measure";
+    // A face that is not installed would measure Qt's stand-in instead.
+    const QFont font = tk::gothic(12);
+    ASSERT_EQ(QFontInfo(font).family(), font.family()) << "the gothic face is needed to measure";
     for (const Entry& e : table) {
         SCOPED_TRACE(e.playerno);
-        EXPECT_EQ(wrappedLines(e.proftitle, 16, 225), 1);
-        EXPECT_LE(wrappedLines(e.profbat, 13, 161), 4);
-        EXPECT_LE(wrappedLines(e.profpitch, 13, 161), 4);
-        EXPECT_EQ(wrappedLines(e.profcatch, 13, 209), 1);
-        EXPECT_EQ(wrappedLines(e.profcredit, 13, 209), 1);
+        EXPECT_EQ(wrappedLines(e.proftitle, 12, 225), 1);
+        EXPECT_LE(wrappedLines(e.profbat, 9.75, 161), 4);
+        EXPECT_LE(wrappedLines(e.profpitch, 9.75, 161), 4);
+        EXPECT_EQ(wrappedLines(e.profcatch, 9.75, 209), 1);
+        EXPECT_EQ(wrappedLines(e.profcredit, 9.75, 209), 1);
     }
 }
 
