@@ -163,18 +163,23 @@ void Driver::dealRosters()
 void Driver::jumpTo(Phase p)
 {
     Form1& f = *form_;
+    // The middle of the OK button of a phase.
+    const auto clickOk = [this](Phase on) {
+        const Point at = game::okbutton::placeOf(on);
+        click(at.x + game::sprites::okWidth / 2, at.y + game::sprites::okHeight / 2);
+    };
     if (p == Phase::Lottery)
         return;
     click(400, game::cardTops[0] + 40);
     if (p == Phase::LotteryResult)
         return;
     if (p == Phase::UserPick || p == Phase::CpuPick) {
-        click(450, 20);
+        clickOk(Phase::LotteryResult);
         return;
     }
     // The user nominates first, so that no computer pick runs before the draft is dealt.
     f.firstpos = {1, 2, 3, 4};
-    click(450, 20);
+    clickOk(Phase::LotteryResult);
     dealRosters();
     const std::array<QString, 12>* rosters[4] = {&f.youroster, &f.cp1roster, &f.cp2roster, &f.cp3roster};
     for (int n = 1; n <= 44; ++n) {
@@ -202,10 +207,8 @@ void Driver::jumpTo(Phase p)
             break;
         case Phase::LeagueTable:
         case Phase::BattingOrder:
-            click(400, 460);
-            break;
         case Phase::StartingPitcher:
-            click(280, 512);
+            clickOk(f.phase);
             break;
         case Phase::BattingFirstDice:
             clickOn(f.Label2(0), 2, 2);
