@@ -173,7 +173,7 @@ TEST(Dice, EveryFurtherClickThrowsAgainAndTheTextFollowsTheFace)
         s.expectResult();
         EXPECT_EQ(f.idx, 0);
     }
-    EXPECT_EQ(faces.size(), 6u);
+    EXPECT_EQ(faces.size(), 6u);  // seeded: the same throws every run
 }
 
 TEST(Dice, TheOkShowsItsPressAndItsReleaseAnywhereOpensTheClosingScreen)

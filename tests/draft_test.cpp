@@ -1,6 +1,7 @@
 // The draft: the board and the nomination order, the hover and its pop-up, the user's picks and the
 // computer's picks, played through the real window.
 #include "support/driver.h"
+#include "support/stats.h"
 
 #include "game/rules.h"
 #include "roster/roster.h"
@@ -574,8 +575,5 @@ TEST(Draft, TheComputerPicksEveryFreeEntryAlike)
             ++seen[game::rollFreeEntry(f, random)];
     }
     ASSERT_EQ(seen.size(), free.size());
-    double chi = 0;
-    for (const int n : free)
-        chi += (seen[n] - perEntry) * (seen[n] - perEntry) / static_cast<double>(perEntry);
-    EXPECT_LT(chi, 37.4);  // chi-square, 11 degrees of freedom, p = 1e-4
+    EXPECT_TRUE(stats::uniform(stats::counts(seen), 1e-4));  // seeded: p = 1e-4
 }

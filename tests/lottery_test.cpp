@@ -1,5 +1,6 @@
 // The lottery screen, the card choice, the result and the computer teams' cards.
 #include "support/driver.h"
+#include "support/stats.h"
 
 #include "game/rules.h"
 
@@ -128,10 +129,7 @@ TEST(Lottery, EveryOrderOfTheCardsIsEquallyLikely)
         ++seen[f.lotno];
     }
     ASSERT_EQ(seen.size(), 24u);
-    double chi = 0;
-    for (const auto& [order, n] : seen)
-        chi += (n - 25.0) * (n - 25.0) / 25.0;
-    EXPECT_LT(chi, 59.7);  // chi-square, 23 degrees of freedom, p = 1e-4
+    EXPECT_TRUE(stats::uniform(stats::counts(seen), 1e-4));  // seeded: p = 1e-4
 }
 
 TEST(Lottery, EachComputerTeamDrawsAnyFreeCardAlike)

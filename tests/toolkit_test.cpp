@@ -1,5 +1,6 @@
 // The drawing layer, the text box limit, the random numbers and the routing of mouse events.
 #include "support/driver.h"
+#include "support/stats.h"
 #include "toolkit/controls.h"
 #include "toolkit/font_p.h"
 #include "toolkit/surface.h"
@@ -15,7 +16,6 @@
 #include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -144,30 +144,14 @@ TEST(HalfWidthUnits, CountsPerCodePoint)
         EXPECT_EQ(tk::halfWidthUnits(QString::fromUtf16(text)), units) << QString::fromUtf16(text).toStdString();
 }
 
-namespace {
-
-// Upper tail of the chi-square distribution at p = 1e-4 (Wilson-Hilferty).
-double chiSquareLimit(int df)
-{
-    const double z = 3.719;
-    const double a = 2.0 / (9.0 * df);
-    return df * std::pow(1 - a + z * std::sqrt(a), 3);
-}
-
-double chiSquare(const std::vector<int>& counts, double expected)
-{
-    double chi = 0;
-    for (const int c : counts)
-        chi += (c - expected) * (c - expected) / expected;
-    return chi;
-}
-
-}  // namespace
-
 TEST(Random, NumbersAfterAReseedInATightLoopStayUniformAndIndependent)
 {
     // The real clock barely moves between these numbers; the fixed one never does.
     for (const bool fixedClock : {false, true}) {
+        // The fixed clock draws the same numbers every run: p = 1e-4 for each check. On the real
+        // clock p = 1e-11 for each of the eight checks: a sound generator fails the run less than
+        // once in 1e9, with room for the chi-square law's error this far out.
+        const double p = fixedClock ? 1e-4 : 1e-11;
         for (const int n : {4, 6, 44, 21}) {
             tk::Random random = fixedClock ? tk::Random(7) : tk::Random();
             const int perCell = 200;
@@ -184,8 +168,8 @@ TEST(Random, NumbersAfterAReseedInATightLoopStayUniformAndIndependent)
                     ++pairs[previous * n + v];
                 previous = v;
             }
-            EXPECT_LT(chiSquare(counts, perCell * n), chiSquareLimit(n - 1)) << "n " << n;
-            EXPECT_LT(chiSquare(pairs, perCell / 2.0), chiSquareLimit(n * n - 1)) << "pairs, n " << n;
+            EXPECT_TRUE(stats::uniform(counts, p)) << "n " << n;
+            EXPECT_TRUE(stats::uniform(pairs, p)) << "pairs, n " << n;
         }
     }
 }
