@@ -1,5 +1,6 @@
 // Team naming: the computer teams' names, the naming screen and the check of the user's name.
 #include "support/driver.h"
+#include "support/stats.h"
 
 #include "game/rules.h"
 
@@ -175,13 +176,8 @@ TEST(Naming, TheComputerTeamsGetThreeDifferentNamesAndEveryNameForEveryTeam)
     }
     for (int t = 1; t <= 3; ++t)
         EXPECT_EQ(seen[t].size(), 21u) << "team " << t;
-    for (int t = 2; t <= 3; ++t) {
-        const double expected = runs / 20.0;
-        double chi = 0;
-        for (int k = 1; k <= 20; ++k)
-            chi += (steps[t][k] - expected) * (steps[t][k] - expected) / expected;
-        EXPECT_LT(chi, 50.8) << "team " << t;  // chi-square, 19 degrees of freedom, p = 1e-4
-    }
+    for (int t = 2; t <= 3; ++t)  // seeded: p = 1e-4
+        EXPECT_TRUE(stats::uniform(std::vector<int>(steps[t] + 1, steps[t] + 21), 1e-4)) << "team " << t;
 }
 
 TEST(Naming, TheNameCheckRefusesBlanksAndDuplicatesAndTakesAnythingElseAsTyped)
