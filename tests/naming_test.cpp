@@ -367,7 +367,7 @@ TEST(Naming, KeysReachTheNameBoxOnlyWhileTheNamingScreenAsksForThem)
     d.jumpTo(Phase::UserPick);
     ASSERT_EQ(f.phase, Phase::UserPick);
     pressEveryKind();  // the board
-    d.move(8 + 24 + 10, 40 + 15 + 10);
+    d.move(game::poolcellOnWindow(1).x + 10, game::poolcellOnWindow(1).y + 10);
     ASSERT_TRUE(f.Picture3.visible());
     pressEveryKind();  // the board with the pop-up
     d.playDraft();

@@ -102,17 +102,17 @@ void Driver::playDraft(const std::function<void(int entry)>& hovered)
     Form1& f = *form_;
     while (f.phase == Phase::UserPick) {
         int n = 1;
-        while (n <= roster::kEntries && f.taken[static_cast<size_t>(n)] == 1)
+        while (n <= roster::kEntries && game::cell(f.taken, n) == 1)
             ++n;
         if (n > roster::kEntries)
             return void(ADD_FAILURE() << "the user's turn with every entry taken");
-        const Point at = game::poolcell(n);
-        move(8 + at.x + 20, 40 + at.y + 20);
+        const Point at = game::poolcellOnWindow(n);
+        move(at.x + 20, at.y + 20);
         if (hovered)
             hovered(n);
         const int before = f.pickno;
-        click(8 + at.x + 22, 40 + at.y + 22);
-        if (f.pickno <= before || f.taken[static_cast<size_t>(n)] != 1)
+        click(at.x + 22, at.y + 22);
+        if (f.pickno <= before || game::cell(f.taken, n) != 1)
             return void(ADD_FAILURE() << "the click on entry " << n << " did not take it");
     }
 }
@@ -148,10 +148,10 @@ void Driver::dealRosters()
     for (int r = 1; r <= 11; ++r)
         for (int t = 0; t < 4; ++t) {
             const roster::Entry* e = roster::byNumber(4 * (r - 1) + t + 1);
-            (*rosters[t])[static_cast<size_t>(r)] = e->playername.toString();
+            game::cell(*rosters[t], r) = e->playername.toString();
             if (t == 1) {
-                f.cp1batkey[static_cast<size_t>(r)] = e->batkey;
-                f.cp1pitchclass[static_cast<size_t>(r)] = e->pitchclass;
+                game::cell(f.cp1batkey, r) = e->batkey;
+                game::cell(f.cp1pitchclass, r) = e->pitchclass;
             }
         }
     for (auto& v : f.taken)
@@ -185,7 +185,7 @@ void Driver::jumpTo(Phase p)
     for (int n = 1; n <= 44; ++n) {
         game::takenstamp(f, n);
         const int r = game::roundOf(n), t = (n - 1) % 4;
-        game::panelentry(f, t, r, (*rosters[t])[static_cast<size_t>(r)]);
+        game::panelentry(f, t, r, game::cell(*rosters[t], r));
     }
     game::picture5::save(f, game::picture5::cleanboard);
     game::draftend(f);
