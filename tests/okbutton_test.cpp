@@ -90,3 +90,11 @@ TEST(OkButton, ACardPressedAndReleasedOverTheButtonStartsTheDraftAtOnce)
     d.release(450, 20);
     EXPECT_TRUE(draftStarted(d));
 }
+
+// Asking for the button of a phase that has none on the window is a mistake in the game: it stops
+// the program with a word, rather than drawing somewhere.
+TEST(OkButtonDeathTest, APhaseWithoutAButtonOnTheWindowStopsTheProgram)
+{
+    for (const Phase p : {Phase::Lottery, Phase::UserPick, Phase::StartingPitcher, Phase::Closing})
+        EXPECT_DEATH(game::okbutton::placeOf(p), "no OK button on the window") << static_cast<int>(p);
+}
