@@ -138,19 +138,15 @@ TEST(Lottery, EachComputerTeamDrawsAnyFreeCardAlike)
         game::State s;
         s.lottaken[static_cast<size_t>(held)] = 1;
         tk::Random random(static_cast<uint64_t>(held) * 31 + 5);
-        std::array<int, 5> counts{};
-        const int draws = 1200;
-        for (int i = 0; i < draws; ++i) {
+        std::map<int, int> seen;
+        for (int i = 0; i < 1200; ++i) {
             const int card = game::rollFreeCard(s, random);
             ASSERT_GE(card, 1);
             ASSERT_LE(card, 4);
             ASSERT_NE(card, held);
-            ++counts[static_cast<size_t>(card)];
+            ++seen[card];
         }
-        double chi = 0;
-        for (int card = 1; card <= 4; ++card)
-            if (card != held)
-                chi += (counts[static_cast<size_t>(card)] - draws / 3.0) * (counts[static_cast<size_t>(card)] - draws / 3.0) / (draws / 3.0);
-        EXPECT_LT(chi, 18.4) << "card " << held << " held";  // chi-square, 2 degrees of freedom, p = 1e-4
+        ASSERT_EQ(seen.size(), 3u) << "card " << held << " held";
+        EXPECT_TRUE(stats::uniform(stats::counts(seen), 1e-4)) << "card " << held << " held";  // seeded: p = 1e-4
     }
 }

@@ -170,12 +170,14 @@ class Game:
                 raise SystemExit(f"{what} was not reached within {TIMEOUT:.0f} s")
             time.sleep(0.01)
 
-    def until_focused(self):
+    def until_focused(self, window=None, what="the window"):
+        """Waits until `window`, the game's own by default, has the keyboard."""
+        window = window or self.window
         end = time.monotonic() + TIMEOUT
-        while getattr(self.d.get_input_focus().focus, "id", None) != self.window.id:
-            self.alive("the window never took the keyboard")
+        while getattr(self.d.get_input_focus().focus, "id", None) != window.id:
+            self.alive(f"{what} never took the keyboard")
             if time.monotonic() > end:
-                raise SystemExit("the window never took the keyboard")
+                raise SystemExit(f"{what} never took the keyboard")
             time.sleep(0.01)
 
     def close(self):
@@ -406,11 +408,7 @@ def message_box(g):
     geo = box.get_geometry()
     if geo.width >= 792 or geo.height >= 545:
         raise SystemExit(f"the message box is {geo.width}x{geo.height}")
-    end = time.monotonic() + TIMEOUT
-    while getattr(g.d.get_input_focus().focus, "id", None) != box.id:
-        if time.monotonic() > end:
-            raise SystemExit("the message box never took the keyboard")
-        time.sleep(0.01)
+    g.until_focused(box, "the message box")
     g.key(XK.XK_Return)
     end = time.monotonic() + TIMEOUT
     while True:

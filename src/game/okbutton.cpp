@@ -42,6 +42,9 @@ void draw(tk::Surface& on, tk::Point at, bool pressed, const tk::Surface& sheet)
     tk::bitblt(on, at.x, at.y, sprites::okWidth, sprites::okHeight, sheet, cell.x, cell.y, tk::Rop::Copy);
 }
 
-void erase(tk::Surface& on, tk::Point at, tk::Colour c) { on.box(at.x, at.y, at.x + sprites::okWidth, at.y + sprites::okHeight, c); }
+void erase(tk::Surface& on, tk::Point at, tk::Colour c)
+{
+    on.box(at.x, at.y, at.x + sprites::okWidth, at.y + sprites::okHeight, c);
+}
 
 }  // namespace game::okbutton

@@ -302,7 +302,7 @@ public:
             i += len;
         }
         QString result = head + kept + tail;
-        if (halfWidthUnits(result) > max_ || holdsControls(result))
+        if (halfWidthUnits(result) > max_)
             result = old;  // nothing of the edit fits where it was made
         input = result;
         pos = static_cast<int>(std::min<qsizetype>(head.size() + kept.size(), input.size()));
